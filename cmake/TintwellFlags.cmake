@@ -1,0 +1,25 @@
+# Compiler settings shared by the library, its tests and its tools.
+
+# Results must be bit for bit those of the IEEE double operations in the order
+# written: no contraction into fused multiply-adds, no fast-math, and on 32-bit
+# x86 SSE2 arithmetic instead of the x87 unit's extended precision.
+function(tintwell_arith_flags target)
+  target_compile_options(${target} PRIVATE -ffp-contract=off -fno-fast-math)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "86")
+    target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+  endif()
+endfunction()
+
+function(tintwell_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TINTWELL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(TINTWELL_SANITIZE)
+  # Halt on the first report so that a test run cannot pass over one.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()

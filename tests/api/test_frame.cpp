@@ -1,0 +1,193 @@
+// Interface frame, chromaticity, Yxy and the Judd-Vos correction.
+#include <cmath>
+#include <cstddef>
+
+#include "support.h"
+#include "tintwell/tintwell.h"
+
+using namespace tw_test;
+
+// The record crosses the C interface by value: its layout is the ABI.
+static_assert(offsetof(colour, J) == 0 && offsetof(colour, H) == 48 && offsetof(colour, X) == 56);
+static_assert(offsetof(colour, x) == 80 && offsetof(colour, y) == 88);
+static_assert(offsetof(colour, tmp) == 96 && sizeof(((colour*)nullptr)->tmp) == sizeof(long));
+#if defined(__x86_64__) || defined(__aarch64__)
+static_assert(offsetof(colour, L) == 104 && offsetof(colour, hab) == 136 && sizeof(colour) == 144);
+#elif defined(__i386__)
+static_assert(offsetof(colour, L) == 100 && offsetof(colour, hab) == 132 && sizeof(colour) == 140);
+#endif
+static_assert(sizeof(CIEUCSColour) == 16 && sizeof(CIELUVColour) == 24);
+static_assert(sizeof(ciecam02_surround) == 4 && sizeof(direction) == 4 &&
+              sizeof(colour_standard) == 4);
+
+TEST(Frame, VersionAndCodes) {
+  EXPECT_EQ(COLOUR_GetVersion(), 0x01070000u);
+  EXPECT_EQ(COLOUR_OK, 0x00000000u);
+  EXPECT_EQ(COLOUR_E_FAIL, 0x80000000u);
+  EXPECT_EQ(COLOUR_E_INVALIDARG, 0x80000001u);
+  EXPECT_EQ(COLOUR_E_SIZE, 0x80000003u);
+  EXPECT_EQ(COLOUR_E_UNEXPECTED, 0x80000006u);
+  EXPECT_EQ(COLOUR_E_RANGE, 0x8000000Du);
+  EXPECT_EQ(COLOUR_E_ZERO_DIVIDE, 0x80010005u);
+  EXPECT_EQ(COLOUR_CORE_SUCCESS, 1);
+  EXPECT_EQ(COLOUR_CORE_FAILURE, 0);
+  EXPECT_EQ(COLOUR_CORE_UNDEFINED, -1);
+  EXPECT_EQ(COLOUR_CORE_RANGE, -2);
+}
+
+TEST(Chromaticity, XYZ2xy) {
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_XYZ2xy(&out, xyz(0.4124, 0.2126, 0.0193)), COLOUR_OK);
+  const double S = (0.4124 + 0.2126) + 0.0193;
+  EXPECT_BITS(0.4124 / S, out.x);
+  EXPECT_BITS(0.2126 / S, out.y);
+  out.x = before.x;
+  out.y = before.y;
+  EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
+}
+
+TEST(Chromaticity, XYZ2xyFailsOnlyOnAnExactlyZeroSum) {
+  struct Case {
+    double X, Y, Z;
+    uint32_t code;
+  } cases[] = {
+      {0, 0, 0, COLOUR_E_FAIL},  {1, -1, 0, COLOUR_E_FAIL},
+      {1e-300, 0, 0, COLOUR_OK}, {1, -2, 0, COLOUR_OK},  // tiny or negative sums divide
+      {kNaN, 0, 0, COLOUR_OK},   {kInf, 1, 1, COLOUR_OK},
+  };
+  for (const Case& c : cases) {
+    colour out = sentinel();
+    const colour before = out;
+    EXPECT_EQ(Colour_XYZ2xy(&out, xyz(c.X, c.Y, c.Z)), c.code) << c.X << " " << c.Y;
+    if (c.code != COLOUR_OK) {
+      EXPECT_TRUE(same_bytes(before, out));
+    }
+  }
+  colour nan_out = sentinel();
+  Colour_XYZ2xy(&nan_out, xyz(kNaN, 0, 0));
+  EXPECT_TRUE(std::isnan(nan_out.x) && std::isnan(nan_out.y));
+}
+
+TEST(Chromaticity, Yxy2XZLeavesY) {
+  colour in = zeroed();
+  in.Y = 1.0;
+  in.x = 0.3127;
+  in.y = 0.329;
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_OK);
+  EXPECT_BITS(0.9504559270516716, out.X);
+  EXPECT_BITS(1.0890577507598784, out.Z);
+  out.X = before.X;
+  out.Z = before.Z;
+  EXPECT_TRUE(same_bytes(before, out));
+
+  in.y = 0.0;
+  out = before;
+  EXPECT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_E_FAIL);
+  EXPECT_TRUE(same_bytes(before, out));
+}
+
+TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {
+  colour in = zeroed();
+  in.Y = 0.5;
+  in.x = 0.3127;
+  in.y = 0.329;
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_Yxy2XYZ(&out, in), COLOUR_OK);
+  EXPECT_BITS((0.5 * 0.3127) / 0.329, out.X);
+  EXPECT_BITS(((1 - 0.3127) - 0.329) * 0.5 / 0.329, out.Z);
+  EXPECT_BITS(0.5, out.Y);
+  EXPECT_BITS(0.0, out.x);
+  EXPECT_BITS(0.0, out.y);
+  EXPECT_EQ(out.tmp, before.tmp);
+  EXPECT_BITS(before.L, out.L);
+
+  in.y = 0.0;
+  out = before;
+  EXPECT_EQ(Colour_Yxy2XYZ(&out, in), COLOUR_E_FAIL);
+  EXPECT_BITS(0.0, out.X);
+  EXPECT_BITS(0.0, out.Z);
+  EXPECT_BITS(0.0, out.x);
+  EXPECT_BITS(0.0, out.y);
+  EXPECT_BITS(0.5, out.Y);
+  EXPECT_BITS(before.J, out.J);
+}
+
+TEST(Chromaticity, OneStructRoundTrip) {
+  colour c = sentinel();
+  c.X = 0.2;
+  c.Y = 0.3;
+  c.Z = 0.4;
+  ASSERT_EQ(Colour_XYZ2Yxy_UsingOneStruct(&c), COLOUR_OK);
+  EXPECT_BITS(0.2 / ((0.2 + 0.3) + 0.4), c.x);
+  c.X = c.Z = 99.0;
+  ASSERT_EQ(Colour_Yxy2XYZ_UsingOneStruct(&c), COLOUR_OK);
+  EXPECT_NEAR(c.X, 0.2, 1e-15);
+  EXPECT_NEAR(c.Z, 0.4, 1e-15);
+  EXPECT_BITS(0.3, c.Y);
+
+  colour black = sentinel();
+  black.X = black.Y = black.Z = 0.0;
+  const colour before = black;
+  EXPECT_EQ(Colour_XYZ2Yxy_UsingOneStruct(&black), COLOUR_E_FAIL);
+  EXPECT_TRUE(same_bytes(before, black));
+}
+
+TEST(Chromaticity, JuddVos) {
+  colour in = zeroed();
+  in.x = 0.3127;
+  in.y = 0.329;
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_JuddVosCorrection(&out, in), COLOUR_OK);
+  EXPECT_BITS(0.31570812685567096, out.x);
+  EXPECT_BITS(0.33451612442167544, out.y);
+  out.x = before.x;
+  out.y = before.y;
+  EXPECT_TRUE(same_bytes(before, out));
+
+  // In place, y' is formed from the already corrected x.
+  double x = 0.3127, y = 0.329;
+  ASSERT_EQ(COLOUR_JuddVosCorrection(&x, &y, x, y), COLOUR_CORE_SUCCESS);
+  EXPECT_BITS(0.31570812685567096, x);
+  EXPECT_BITS(0.3345272465130898, y);
+}
+
+TEST(Chromaticity, JuddVosZeroDenominator) {
+  // Search near -1/0.03845 for an x that makes (0.01496 * 0 + 0.03845 * x) + 1 exactly 0.
+  auto D = [](double x) { return (0.01496 * 0.0 + 0.03845 * x) + 1; };
+  double x = -1 / 0.03845, up = x, down = x;
+  for (int i = 0; i < 256 && D(x) != 0.0; ++i) {
+    up = std::nextafter(up, kInf);
+    down = std::nextafter(down, -kInf);
+    x = D(up) == 0.0 ? up : down;
+  }
+  ASSERT_EQ(D(x), 0.0);
+  colour in = zeroed();
+  in.x = x;
+  colour out = sentinel();
+  const colour before = out;
+  EXPECT_EQ(Colour_JuddVosCorrection(&out, in), COLOUR_E_FAIL);
+  EXPECT_TRUE(same_bytes(before, out));
+}
+
+using FrameDeathTest = ::testing::Test;
+
+TEST(FrameDeathTest, NullOutputsNameTheParameter) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const colour c = xyz(1, 1, 1);
+  EXPECT_DEATH(Colour_XYZ2xy(nullptr, c), "tintwell2\\.cpp.*Colour_XYZ2xy.*`outxy'");
+  EXPECT_DEATH(Colour_XYZ2Yxy_UsingOneStruct(nullptr), "Colour_XYZ2Yxy_UsingOneStruct.*`c'");
+  EXPECT_DEATH(Colour_Yxy2XZ(nullptr, c), "Colour_Yxy2XZ.*`outXZ'");
+  EXPECT_DEATH(Colour_Yxy2XYZ(nullptr, c), "Colour_Yxy2XYZ.*`outXYZ'");
+  EXPECT_DEATH(Colour_Yxy2XYZ_UsingOneStruct(nullptr), "Colour_Yxy2XYZ_UsingOneStruct.*`c'");
+  EXPECT_DEATH(Colour_JuddVosCorrection(nullptr, c), "Colour_JuddVosCorrection.*`c2'");
+  double d = 0;
+  EXPECT_DEATH(COLOUR_XYZ2xy(nullptr, &d, 1, 1, 1), "tintwell\\.cpp.*COLOUR_XYZ2xy.*`x'");
+  EXPECT_DEATH(COLOUR_XYZ2xy(&d, nullptr, 1, 1, 1), "COLOUR_XYZ2xy.*`y'");
+  EXPECT_DEATH(COLOUR_Yxy2XZ(nullptr, &d, 1, 1, 1), "COLOUR_Yxy2XZ.*`X'");
+  EXPECT_DEATH(COLOUR_Yxy2XZ(&d, nullptr, 1, 1, 1), "COLOUR_Yxy2XZ.*`Z'");
+}

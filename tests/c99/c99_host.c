@@ -1,0 +1,45 @@
+/* A C99 host: the public header compiles as C, the record crosses the
+ * interface by value, and a few results come back as specified. */
+#include <stddef.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "tintwell/tintwell2.h"
+
+static int failures = 0;
+
+static void expect(int ok, const char* what) {
+  if (!ok) {
+    fprintf(stderr, "FAILED: %s\n", what);
+    ++failures;
+  }
+}
+
+int main(void) {
+  colour in, out, white;
+  memset(&in, 0, sizeof in);
+  memset(&white, 0, sizeof white);
+  memset(&out, 0x5a, sizeof out);
+
+  expect(offsetof(colour, tmp) == 96, "tmp follows y");
+  expect(offsetof(colour, L) == 96 + sizeof(unsigned long), "L follows tmp");
+
+  in.X = 0.4124;
+  in.Y = 0.2126;
+  in.Z = 0.0193;
+  white.X = 0.95047;
+  white.Y = 1.0;
+  white.Z = 1.08883;
+  expect(Colour_XYZ2Lab(&out, in, white) == COLOUR_OK, "XYZ2Lab succeeds");
+  expect(out.L == 53.23288178584245 && out.a == 80.10930952982204 && out.b == 67.22006831026425,
+         "XYZ2Lab gives the sRGB red's L*a*b*");
+  expect(out.hab == 0.6981344567854326, "XYZ2Lab hue");
+
+  in.X = in.Y = in.Z = 0.0;
+  out.x = 7.0;
+  expect(Colour_XYZ2xy(&out, in) == COLOUR_E_FAIL, "zero sum fails");
+  expect(out.x == 7.0, "failure leaves x untouched");
+
+  if (failures == 0) printf("c99 host: all checks passed\n");
+  return failures == 0 ? 0 : 1;
+}

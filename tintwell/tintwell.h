@@ -1,0 +1,83 @@
+// tintwell: core interface (C++).
+//
+// Outputs come first as pointers, inputs follow as references to const (a few
+// by value); the result is a core result. The parameter types are part of the
+// exported (mangled) names, so they must not change.
+#ifndef TINTWELL_TINTWELL_H
+#define TINTWELL_TINTWELL_H
+
+#include <cstdint>
+
+#include "tintwell2.h"
+
+inline constexpr int COLOUR_CORE_SUCCESS = 1;
+inline constexpr int COLOUR_CORE_FAILURE = 0;  // returned by no function of this version
+inline constexpr int COLOUR_CORE_UNDEFINED = -1;
+inline constexpr int COLOUR_CORE_RANGE = -2;
+
+TINTWELL_API uint32_t COLOUR_GetVersion();
+
+// Chromaticity and Yxy
+TINTWELL_API int COLOUR_XYZ2xy(double* x, double* y, double X, double Y, double Z);
+TINTWELL_API int COLOUR_Yxy2XZ(double* X, double* Z, double Y, double x, double y);
+TINTWELL_API int COLOUR_JuddVosCorrection(double* xc, double* yc, const double& x, const double& y);
+
+// CIELAB
+TINTWELL_API int COLOUR_XYZ2Lab(double* L, double* a, double* b, double* C, double* h,
+                                const double& X, const double& Y, const double& Z, const double& Xn,
+                                const double& Yn, const double& Zn);
+TINTWELL_API int COLOUR_Lab2XYZ(double* X, double* Y, double* Z, const double& L, const double& a,
+                                const double& b, const double& Xn, const double& Yn,
+                                const double& Zn);
+
+// CIECAM02
+TINTWELL_API int COLOUR_XYZ2JCh(double* J, double* C, double* h, const double& X, const double& Y,
+                                const double& Z, const double& Xw, const double& Yw,
+                                const double& Zw, const double& Yb, const double& La,
+                                const ciecam02_surround& surround);
+TINTWELL_API int COLOUR_JCh2XYZ(double* X, double* Y, double* Z, const double& J, const double& C,
+                                const double& h, const double& Xw, const double& Yw,
+                                const double& Zw, const double& Yb, const double& La,
+                                const ciecam02_surround& surround);
+TINTWELL_API int COLOUR_XYZ2JChQMsH(double* J, double* C, double* h, double* Q, double* M,
+                                    double* s, double* H, const double& X, const double& Y,
+                                    const double& Z, const double& Xw, const double& Yw,
+                                    const double& Zw, const double& Yb, const double& La,
+                                    const ciecam02_surround& surround);
+
+// Colour differences
+TINTWELL_API int COLOUR_cieDeltaE(double* dE, double* dL, double* dC, double* dH, double X1,
+                                  double Y1, double Z1, double X2, double Y2, double Z2,
+                                  const double& Xn, const double& Yn, const double& Zn);
+TINTWELL_API int COLOUR_cieDeltaE94(double* dE94, double X1, double Y1, double Z1, double X2,
+                                    double Y2, double Z2, const double& Xn, const double& Yn,
+                                    const double& Zn, const double& kL, const double& kC,
+                                    const double& kH);
+TINTWELL_API int COLOUR_cieDeltaE2000(double* dE2000, double X1, double Y1, double Z1, double X2,
+                                      double Y2, double Z2, const double& Xn, const double& Yn,
+                                      const double& Zn);
+
+// Colour temperature
+TINTWELL_API int COLOUR_tmp2xy(double* x, double* y, const double& T);
+TINTWELL_API int COLOUR_xy2tmp(double* t, const double& x, const double& y);
+
+// RGB/XYZ matrix handles
+TINTWELL_API int COLOUR_Get_hMatrix(void** h, const direction& dir, const double& xr,
+                                    const double& yr, const double& xg, const double& yg,
+                                    const double& xb, const double& yb, const double& xw,
+                                    const double& yw);
+TINTWELL_API int COLOUR_Normalize_hMatrix(void** h);
+TINTWELL_API int COLOUR_Get_hMultiMatrix(void** h, void* const& first, void* const& second);
+TINTWELL_API int COLOUR_Get_MatrixValue(double* d, void* const& h, const int& row, const int& col);
+TINTWELL_API int COLOUR_Release_hMatrix(void** h);
+TINTWELL_API int COLOUR_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, void* const& h,
+                                        const double& vi1, const double& vi2, const double& vi3);
+
+#ifdef TINTWELL_INTERNAL
+// Routines internal to the library (hidden; reachable from white-box tests).
+
+// f(v / vn) of the CIELAB companding function; UNDEFINED (and *d = 0) when vn is 0.
+int XYZ2Lab_f(double* d, const double& v, const double& vn);
+#endif
+
+#endif  // TINTWELL_TINTWELL_H

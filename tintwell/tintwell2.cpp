@@ -1,0 +1,108 @@
+// tintwell: public C interface.
+//
+// Assertion-style functions check their output pointers with assert(), kept
+// active in every build type (a Release build would otherwise dereference the
+// null pointer). Direct-style functions return COLOUR_E_INVALIDARG instead.
+#undef NDEBUG
+#include "tintwell/tintwell2.h"
+
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "tintwell/tintwell.h"
+
+using local::ResultCode::convert;
+
+// ---------------------------------------------------------------------------
+// Chromaticity, Yxy and the Judd-Vos correction
+
+uint32_t Colour_XYZ2xy(colour* outxy, colour inXYZ) {
+  assert(outxy);
+  return convert(COLOUR_XYZ2xy(&outxy->x, &outxy->y, inXYZ.X, inXYZ.Y, inXYZ.Z));
+}
+
+uint32_t Colour_XYZ2Yxy_UsingOneStruct(colour* c) {
+  assert(c);
+  return convert(COLOUR_XYZ2xy(&c->x, &c->y, c->X, c->Y, c->Z));
+}
+
+uint32_t Colour_Yxy2XZ(colour* outXZ, colour inYxy) {
+  assert(outXZ);
+  return convert(COLOUR_Yxy2XZ(&outXZ->X, &outXZ->Z, inYxy.Y, inYxy.x, inYxy.y));
+}
+
+// Leaves x = y = 0 in the output; Y is copied even when the conversion fails.
+uint32_t Colour_Yxy2XYZ(colour* outXYZ, colour inYxy) {
+  assert(outXYZ);
+  outXYZ->X = outXYZ->Y = outXYZ->Z = outXYZ->x = outXYZ->y = 0.0;
+  const int r = COLOUR_Yxy2XZ(&outXYZ->X, &outXYZ->Z, inYxy.Y, inYxy.x, inYxy.y);
+  outXYZ->Y = inYxy.Y;
+  return convert(r);
+}
+
+uint32_t Colour_Yxy2XYZ_UsingOneStruct(colour* c) {
+  assert(c);
+  return convert(COLOUR_Yxy2XZ(&c->X, &c->Z, c->Y, c->x, c->y));
+}
+
+uint32_t Colour_JuddVosCorrection(colour* c2, colour c1) {
+  assert(c2);
+  return convert(COLOUR_JuddVosCorrection(&c2->x, &c2->y, c1.x, c1.y));
+}
+
+colour Colour_D50(double Y) {
+  colour c;
+  std::memset(&c, 0, sizeof c);
+  c.X = 0.9642 * Y;
+  c.Y = Y;
+  c.Z = 0.8249 * Y;
+  COLOUR_XYZ2xy(&c.x, &c.y, c.X, c.Y, c.Z);  // Y = 0 leaves x = y = 0
+  return c;
+}
+
+// ---------------------------------------------------------------------------
+// CIELAB
+
+uint32_t Colour_XYZ2Lab(colour* outLab, colour inXYZ, colour whiteXYZ) {
+  assert(outLab);
+  return convert(COLOUR_XYZ2Lab(&outLab->L, &outLab->a, &outLab->b, &outLab->Cab, &outLab->hab,
+                                inXYZ.X, inXYZ.Y, inXYZ.Z, whiteXYZ.X, whiteXYZ.Y, whiteXYZ.Z));
+}
+
+uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
+  assert(outXYZ);
+  return convert(COLOUR_Lab2XYZ(&outXYZ->X, &outXYZ->Y, &outXYZ->Z, inLab.L, inLab.a, inLab.b,
+                                whiteXYZ.X, whiteXYZ.Y, whiteXYZ.Z));
+}
+
+// ---------------------------------------------------------------------------
+// CIE 1976 UCS and CIELUV
+
+// ---------------------------------------------------------------------------
+// CIECAM02 appearance operations
+
+// ---------------------------------------------------------------------------
+// CIE76 and CIE94 colour differences
+
+// ---------------------------------------------------------------------------
+// CIEDE2000 colour difference
+
+// ---------------------------------------------------------------------------
+// CIELUV colour difference
+
+// ---------------------------------------------------------------------------
+// Colour temperature
+
+// ---------------------------------------------------------------------------
+// RGB/XYZ matrix handles
+
+// ---------------------------------------------------------------------------
+// Standard primaries and white points
+
+// ---------------------------------------------------------------------------
+// Standard tone curves
+
+// ---------------------------------------------------------------------------
+// L* tone curve
