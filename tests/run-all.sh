@@ -7,9 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../cmake/ensure-packages.sh
 . "$root/cmake/ensure-packages.sh"
 ensure_packages cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev liblcms2-dev \
-  binutils python3
+  binutils python3 pkg-config
 build=${TINTWELL_BUILD_ROOT:-$root/build}
-jobs=$(nproc)
+jobs=${TINTWELL_JOBS:-$(nproc)}
 
 stage() { echo; echo "=== $* ==="; }
 
