@@ -8,6 +8,12 @@
 
 static int failures = 0;
 
+/* The expected values are double objects: a 32-bit x87 host evaluates a
+ * floating constant in a comparison to long double precision (C99
+ * FLT_EVAL_METHOD 2), which no double result can equal. */
+static const double kL = 53.23288178584245, ka = 80.10930952982204, kb = 67.22006831026425;
+static const double khab = 0.6981344567854326;
+
 static void expect(int ok, const char* what) {
   if (!ok) {
     fprintf(stderr, "FAILED: %s\n", what);
@@ -31,9 +37,8 @@ int main(void) {
   white.Y = 1.0;
   white.Z = 1.08883;
   expect(Colour_XYZ2Lab(&out, in, white) == COLOUR_OK, "XYZ2Lab succeeds");
-  expect(out.L == 53.23288178584245 && out.a == 80.10930952982204 && out.b == 67.22006831026425,
-         "XYZ2Lab gives the sRGB red's L*a*b*");
-  expect(out.hab == 0.6981344567854326, "XYZ2Lab hue");
+  expect(out.L == kL && out.a == ka && out.b == kb, "XYZ2Lab gives the sRGB red's L*a*b*");
+  expect(out.hab == khab, "XYZ2Lab hue");
 
   in.X = in.Y = in.Z = 0.0;
   out.x = 7.0;
