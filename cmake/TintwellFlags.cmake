@@ -23,3 +23,13 @@ if(TINTWELL_SANITIZE)
                       -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# ThreadSanitizer (Clang): cannot be combined with AddressSanitizer.
+option(TINTWELL_TSAN "Build with ThreadSanitizer" OFF)
+if(TINTWELL_TSAN)
+  if(TINTWELL_SANITIZE)
+    message(FATAL_ERROR "TINTWELL_TSAN and TINTWELL_SANITIZE exclude each other")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
