@@ -33,3 +33,8 @@ if(TINTWELL_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+# The fuzz build instruments the library for libFuzzer's coverage feedback.
+if(TINTWELL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
