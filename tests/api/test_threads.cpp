@@ -141,15 +141,15 @@ std::vector<Call> pure_calls() {
   });
   for (unsigned int size : {256u, 1024u}) {
     calls.push_back([size] {
-      std::vector<double> a(size, -1.0), b(size, -1.0), c(size, -1.0);
+      std::vector<double> a(size, -1.0), b(size, -1.0), c(256, -1.0), d(256, -1.0);
       Out o;
       o.add(Colour_getStandardLut(a.data(), size, StdSRGB));
       o.add(Colour_getLSTARLut(b.data(), size, 120.0, 0.1));
       if (size == 256) {
         o.add(Colour_getStandardLutValue(c.data(), StdREC709));
-        o.add(Colour_getLSTARLutValue(c.data() + 128, 100.0, 0.5));
+        o.add(Colour_getLSTARLutValue(d.data(), 100.0, 0.5));
       }
-      return o.add(a.data(), size).add(b.data(), size).add(c.data(), size);
+      return o.add(a.data(), size).add(b.data(), size).add(c.data(), 256).add(d.data(), 256);
     });
   }
   return calls;

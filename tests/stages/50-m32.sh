@@ -27,3 +27,40 @@ file -L "$b/tintwell/libtintwell.so" | grep -q "ELF 32-bit" || {
   exit 1
 }
 ctest --test-dir "$b/tintwell" --output-on-failure -j"$TINTWELL_JOBS"
+
+# Bit identity with the 64-bit build: both run the same fixed set of calls.
+# glibc's i386 and x86_64 libms differ in the last bit of pow, exp, sin, cos,
+# atan and atan2 for about one argument in a thousand, so the full comparison
+# preloads one deterministic stand-in for them into both runs; the calls that
+# use no libm function must agree with the system libm as well.
+b64=$TINTWELL_BUILD_ROOT/release
+CC=gcc CXX=g++ cmake -S "$TINTWELL_ROOT" -B "$b64" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_WERROR=ON \
+  >/dev/null
+cmake --build "$b64" -j"$TINTWELL_JOBS" --target tintwell_bits tintwell_detmath
+cmp_dir=$b/compare
+mkdir -p "$cmp_dir"
+LD_PRELOAD=$b64/tests/libtintwell_detmath.so "$b64/tests/tintwell_bits" >"$cmp_dir/64.txt"
+LD_PRELOAD=$b/tintwell/tests/libtintwell_detmath.so "$b/tintwell/tests/tintwell_bits" \
+  >"$cmp_dir/32.txt"
+"$b64/tests/tintwell_bits" >"$cmp_dir/64-libm.txt"
+"$b/tintwell/tests/tintwell_bits" >"$cmp_dir/32-libm.txt"
+# The stand-in must really have replaced libm in both runs.
+if cmp -s "$cmp_dir/64.txt" "$cmp_dir/64-libm.txt"; then
+  echo "the deterministic libm was not preloaded"
+  exit 1
+fi
+if ! diff "$cmp_dir/64.txt" "$cmp_dir/32.txt" >"$cmp_dir/diff.txt"; then
+  echo "32-bit and 64-bit results differ (first differences; '<' 64-bit, '>' 32-bit):"
+  head -20 "$cmp_dir/diff.txt"
+  exit 1
+fi
+if ! diff <(grep '^=' "$cmp_dir/64-libm.txt") <(grep '^=' "$cmp_dir/32-libm.txt") \
+  >"$cmp_dir/diff-libm.txt"; then
+  echo "32-bit and 64-bit results differ without libm calls:"
+  head -20 "$cmp_dir/diff-libm.txt"
+  exit 1
+fi
+echo "bit identity: $(wc -l <"$cmp_dir/64.txt") calls agree between the 32-bit and 64-bit builds;"
+echo "  with the system libm, $(diff <(grep '^~' "$cmp_dir/64-libm.txt") \
+  <(grep '^~' "$cmp_dir/32-libm.txt") | grep -c '^<') of $(grep -c '^~' "$cmp_dir/64-libm.txt")" \
+  "calls through libm differ (the platform's libm, not the library)"

@@ -1,0 +1,332 @@
+// Prints the result code and the bits of every output of a fixed set of calls
+// of every public function, one line per call. The 32-bit and 64-bit builds
+// run it and tests/stages/50-m32.sh compares their outputs.
+//
+// Each line starts with "=" when the function uses no mathematics library
+// function (its bits must agree with the system libm too), or "~" when it
+// calls pow, exp, sin, cos, atan or atan2 (compared with the deterministic
+// stand-in of detmath.c preloaded in both builds).
+#include <algorithm>
+#include <cinttypes>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "tintwell/tintwell.h"
+#include "tintwell/tintwell2.h"
+
+namespace {
+
+uint64_t state = 0x9e3779b97f4a7c15ull;
+uint64_t next() {
+  state ^= state << 13;
+  state ^= state >> 7;
+  state ^= state << 17;
+  return state;
+}
+
+const double kSpecial[] = {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           __builtin_nan(""),
+                           -__builtin_nan(""),
+                           __builtin_inf(),
+                           -__builtin_inf(),
+                           4.9e-324,
+                           2.2250738585072014e-308,
+                           1.7976931348623157e308,
+                           2.220446049250313e-16,
+                           1e-17,
+                           1e300,
+                           0.008856,
+                           0.008856451679035631,
+                           7.999553951999999,
+                           8.0,
+                           0.1858,
+                           0.332,
+                           2000,
+                           3500,
+                           4000,
+                           7000,
+                           25000,
+                           1e10};
+
+// Mostly uniform in [lo, hi]; sometimes a special value or any bit pattern.
+double val(double lo, double hi) {
+  const uint64_t r = next();
+  if (r % 16 == 0) return kSpecial[(r >> 8) % (sizeof kSpecial / sizeof kSpecial[0])];
+  if (r % 64 == 1) {
+    double d;
+    const uint64_t u = next();
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+  }
+  return lo + (hi - lo) * static_cast<double>(next() >> 11) / 9007199254740992.0;
+}
+
+colour rec() {
+  colour c;
+  std::memset(&c, 0x5a, sizeof c);
+  return c;
+}
+
+colour xyz(double lo, double hi) {
+  colour c = rec();
+  c.X = val(lo, hi);
+  c.Y = val(lo, hi);
+  c.Z = val(lo, hi);
+  return c;
+}
+
+colour yxy() {
+  colour c = rec();
+  c.Y = val(0, 1);
+  c.x = val(0, 0.8);
+  c.y = val(0, 0.8);
+  return c;
+}
+
+colour white() {
+  return xyz(0.8, 1.1);
+}
+
+// Output: a line of hex words.
+struct Line {
+  explicit Line(char kind, const char* name, int i) { std::printf("%c %s %d:", kind, name, i); }
+  ~Line() { std::printf("\n"); }
+  Line& code(uint32_t c) {
+    std::printf(" %08" PRIx32, c);
+    return *this;
+  }
+  Line& d(double v) {
+    uint64_t u;
+    std::memcpy(&u, &v, sizeof u);
+    std::printf(" %016" PRIx64, u);
+    return *this;
+  }
+  // Every member of a record but tmp, whose width differs, then tmp as a
+  // number (the calls here keep it within 32 bits).
+  Line& c(const colour& r) {
+    for (const double* p = &r.J; p <= &r.y; ++p) d(*p);
+    std::printf(" %lu", r.tmp);
+    for (const double* p = &r.L; p <= &r.hab; ++p) d(*p);
+    return *this;
+  }
+  Line& hash(const double* p, size_t n) {  // FNV-1a of the bytes
+    uint64_t h = 1469598103934665603ull;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    for (size_t k = 0; k < n * sizeof *p; ++k) h = (h ^ b[k]) * 1099511628211ull;
+    std::printf(" #%016" PRIx64, h);
+    return *this;
+  }
+};
+
+constexpr int kCases = 400;
+
+void chromaticity() {
+  for (int i = 0; i < kCases; ++i) {
+    colour o = rec(), in = xyz(-0.1, 1.2);
+    Line('=', "XYZ2xy", i).code(Colour_XYZ2xy(&o, in)).c(o);
+    o = in;
+    Line('=', "XYZ2Yxy_UsingOneStruct", i).code(Colour_XYZ2Yxy_UsingOneStruct(&o)).c(o);
+    const colour c = yxy();
+    o = rec();
+    Line('=', "Yxy2XZ", i).code(Colour_Yxy2XZ(&o, c)).c(o);
+    o = rec();
+    Line('=', "Yxy2XYZ", i).code(Colour_Yxy2XYZ(&o, c)).c(o);
+    o = c;
+    Line('=', "Yxy2XYZ_UsingOneStruct", i).code(Colour_Yxy2XYZ_UsingOneStruct(&o)).c(o);
+    o = rec();
+    Line('=', "JuddVosCorrection", i).code(Colour_JuddVosCorrection(&o, c)).c(o);
+  }
+}
+
+void lab_ucs_luv() {
+  for (int i = 0; i < kCases; ++i) {
+    const colour s = xyz(0, 1.1), w = white(), c = yxy();
+    colour o = rec();
+    Line('~', "XYZ2Lab", i).code(Colour_XYZ2Lab(&o, s, w)).c(o);
+    colour lab = rec();
+    lab.L = val(0, 100);
+    lab.a = val(-128, 128);
+    lab.b = val(-128, 128);
+    o = rec();
+    Line('~', "Lab2XYZ", i).code(Colour_Lab2XYZ(&o, lab, w)).c(o);
+    CIEUCSColour uv = {7, 7};
+    Line('=', "xy2uv_CIE1976", i).code(Colour_xy2uv_CIE1976(&uv, c)).d(uv.u).d(uv.v);
+    uv = {7, 7};
+    Line('=', "XYZ2uv_CIE1976", i).code(Colour_XYZ2uv_CIE1976(&uv, s)).d(uv.u).d(uv.v);
+    const CIEUCSColour in_uv = {val(0, 0.7), val(0, 0.7)};
+    o = rec();
+    Line('=', "uv2xy_CIE1976", i).code(Colour_uv2xy_CIE1976(&o, in_uv)).c(o);
+    CIELUVColour luv = {7, 7, 7};
+    Line('~', "XYZ2Luv", i).code(Colour_XYZ2Luv(&luv, s, w)).d(luv.L).d(luv.u).d(luv.v);
+    luv = {7, 7, 7};
+    Line('~', "Yxy2Luv", i).code(Colour_Yxy2Luv(&luv, c, w)).d(luv.L).d(luv.u).d(luv.v);
+    const CIELUVColour in_luv = {val(0, 100), val(-150, 150), val(-150, 150)};
+    o = rec();
+    Line('~', "Luv2XYZ", i).code(Colour_Luv2XYZ(&o, in_luv, w)).c(o);
+    o = rec();
+    Line('~', "Luv2Yxy", i).code(Colour_Luv2Yxy(&o, in_luv, w)).c(o);
+  }
+}
+
+void ciecam02() {
+  for (int i = 0; i < kCases; ++i) {
+    const colour s = xyz(0, 100), w = xyz(80, 110);
+    const double Yb = val(5, 30), La = val(1, 1000);
+    const auto sur = static_cast<ciecam02_surround>(static_cast<int>(next() % 5) - 1);
+    double v[7];
+    std::memset(v, 0x5a, sizeof v);
+    Line('~', "XYZ2JCh", i)
+        .code(Colour_XYZ2JCh(&v[0], &v[1], &v[2], s, w, Yb, La, sur))
+        .d(v[0])
+        .d(v[1])
+        .d(v[2]);
+    std::memset(v, 0x5a, sizeof v);
+    {
+      Line l('~', "XYZ2JChQMsH", i);
+      l.code(
+          Colour_XYZ2JChQMsH(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], s, w, Yb, La, sur));
+      for (double x : v) l.d(x);
+    }
+    colour o = rec();
+    Line('~', "JCh2XYZ", i)
+        .code(Colour_JCh2XYZ(&o, val(0, 100), val(0, 120), val(0, 360), w, Yb, La, sur))
+        .c(o);
+  }
+}
+
+void differences() {
+  for (int i = 0; i < kCases; ++i) {
+    const colour a = xyz(0, 1.1), b = xyz(0, 1.1), w = white();
+    double v[4];
+    std::memset(v, 0x5a, sizeof v);
+    Line('~', "cieDeltaE", i)
+        .code(Colour_cieDeltaE(&v[0], &v[1], &v[2], &v[3], a, b, w))
+        .d(v[0])
+        .d(v[1])
+        .d(v[2])
+        .d(v[3]);
+    std::memset(v, 0x5a, sizeof v);
+    Line('~', "cieDeltaE94", i)
+        .code(Colour_cieDeltaE94(&v[0], a, b, w, val(0.5, 2), val(0.5, 2), val(0.5, 2)))
+        .d(v[0]);
+    std::memset(v, 0x5a, sizeof v);
+    Line('~', "cieDeltaE2000", i).code(Colour_cieDeltaE2000(&v[0], a, b, w)).d(v[0]);
+    std::memset(v, 0x5a, sizeof v);
+    Line('~', "CIEDeltaEuv", i).code(Colour_CIEDeltaEuv(&v[0], a, b, w)).d(v[0]);
+  }
+}
+
+void temperature() {
+  for (int i = 0; i < kCases; ++i) {
+    colour in = rec(), o = rec();
+    in.tmp =
+        i < 4 ? (i < 2 ? 0ul : 4294967295ul) : static_cast<unsigned long>(1500 + next() % 25600);
+    Line('~', "tmp2xy", i).code(Colour_tmp2xy(&o, in)).c(o);
+    in.x = val(0.2, 0.6);
+    in.y = val(0.2, 0.6);
+    // A temperature beyond 32 bits is stored in a 64-bit tmp and refused by
+    // a 32-bit one: that difference is the record's, checked elsewhere.
+    double t = 0;
+    COLOUR_xy2tmp(&t, in.x, in.y);
+    o = rec();
+    if (t > -2147483649.0 && t < 2147483648.0) {
+      Line('=', "xy2tmp", i).code(Colour_xy2tmp(&o, in)).c(o);
+    } else {
+      Line('=', "xy2tmp", i).d(t);
+    }
+  }
+}
+
+void matrices() {
+  for (int i = 0; i < kCases; ++i) {
+    colour p[4];
+    const double base[8] = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.329};
+    for (int k = 0; k < 4; ++k) {
+      p[k] = rec();
+      p[k].x = base[2 * k] + val(-0.05, 0.05);
+      p[k].y = base[2 * k + 1] + val(-0.05, 0.05);
+    }
+    void* h[2] = {nullptr, nullptr};
+    for (int dir = 0; dir < 2; ++dir) {
+      const uint32_t r =
+          Colour_GetMatrix(&h[dir], static_cast<direction>(dir), p[0], p[1], p[2], p[3]);
+      Line l('=', "GetMatrix", i);
+      l.code(r);
+      for (int e = 0; e < 9; ++e) {
+        double d = 7;
+        l.code(Colour_GetMatrixValue(&d, h[dir], e / 3, e % 3)).d(d);
+      }
+    }
+    void* m = nullptr;
+    Line l('=', "GetMultiMatrix", i);
+    l.code(Colour_GetMultiMatrix(&m, h[0], h[1]));
+    double v[3] = {7, 7, 7};
+    l.code(Colour_ConvUsingMatrix(&v[0], &v[1], &v[2], m, val(0, 1), val(0, 1), val(0, 1)))
+        .d(v[0])
+        .d(v[1])
+        .d(v[2]);
+    l.code(Colour_NormalizeMatrix_byAllRow(&h[0])).code(Colour_NormalizeMatrix_byY(&h[1]));
+    for (void* x : {h[0], h[1]}) {
+      for (int e = 0; e < 9; ++e) {
+        double d = 7;
+        l.code(Colour_GetMatrixValue(&d, x, e / 3, e % 3)).d(d);
+      }
+    }
+    for (void** x : {&h[0], &h[1], &m}) l.code(Colour_ReleaseMatrix(x));
+  }
+}
+
+void standard_data() {
+  for (int s = -1; s <= 12; ++s) {
+    const auto std_index = static_cast<colour_standard>(s);
+    colour r[5];
+    {
+      Line l('=', "getStandardRGBWgamutValue", s);
+      l.code(Colour_getStandardRGBWgamutValue(r, std_index));
+      for (const colour& c : r) l.c(c);
+    }
+    Line('=', "getStandardWhitePointValue", s)
+        .code(Colour_getStandardWhitePointValue(r, std_index))
+        .c(r[0]);
+    std::vector<double> lut(1024, 7.0);
+    Line('=', "getStandardLutValue", s)
+        .code(Colour_getStandardLutValue(lut.data(), std_index))
+        .hash(lut.data(), 256);
+    for (unsigned int size : {256u, 512u, 1024u}) {
+      std::fill(lut.begin(), lut.end(), 7.0);
+      Line('=', "getStandardLut", s)
+          .code(Colour_getStandardLut(lut.data(), size, std_index))
+          .hash(lut.data(), 1024);
+    }
+  }
+  for (int i = 0; i < kCases / 4; ++i) {
+    std::vector<double> lut(1024, 7.0);
+    const double Yw = val(1, 200), Yb = val(0, 1);
+    Line('~', "getLSTARLutValue", i)
+        .code(Colour_getLSTARLutValue(lut.data(), Yw, Yb))
+        .hash(lut.data(), 1024);
+    std::fill(lut.begin(), lut.end(), 7.0);
+    Line('~', "getLSTARLut", i)
+        .code(Colour_getLSTARLut(lut.data(), 1024, Yw, Yb))
+        .hash(lut.data(), 1024);
+  }
+}
+
+}  // namespace
+
+int main() {
+  chromaticity();
+  lab_ucs_luv();
+  ciecam02();
+  differences();
+  temperature();
+  matrices();
+  standard_data();
+  return 0;
+}
