@@ -55,6 +55,8 @@ const double kSpecial[] = {0.0,
                            1e10};
 
 // Mostly uniform in [lo, hi]; sometimes a special value or any bit pattern.
+// Calls are sequenced (never two in one argument list, whose order of
+// evaluation is unspecified), so both builds draw the same inputs.
 double val(double lo, double hi) {
   const uint64_t r = next();
   if (r % 16 == 0) return kSpecial[(r >> 8) % (sizeof kSpecial / sizeof kSpecial[0])];
@@ -101,17 +103,26 @@ struct Line {
     std::printf(" %08" PRIx32, c);
     return *this;
   }
+  // A NaN prints as "nan": when two NaNs meet in an operation, IEEE 754
+  // leaves open which one the result carries, and the compiler orders the
+  // operands of a commutative operation as it likes, so the sign and payload
+  // of a NaN result can differ between the builds.
   Line& d(double v) {
+    if (v != v) {
+      std::printf(" nan");
+      return *this;
+    }
     uint64_t u;
     std::memcpy(&u, &v, sizeof u);
     std::printf(" %016" PRIx64, u);
     return *this;
   }
-  // Every member of a record but tmp, whose width differs, then tmp as a
-  // number (the calls here keep it within 32 bits).
+  // Every member of a record, tmp by its low 32 bits: its width differs
+  // (also in an untouched sentinel), and the calls here keep its value
+  // within 32 bits.
   Line& c(const colour& r) {
     for (const double* p = &r.J; p <= &r.y; ++p) d(*p);
-    std::printf(" %lu", r.tmp);
+    std::printf(" %08lx", r.tmp & 0xfffffffful);
     for (const double* p = &r.L; p <= &r.hab; ++p) d(*p);
     return *this;
   }
@@ -194,9 +205,8 @@ void ciecam02() {
       for (double x : v) l.d(x);
     }
     colour o = rec();
-    Line('~', "JCh2XYZ", i)
-        .code(Colour_JCh2XYZ(&o, val(0, 100), val(0, 120), val(0, 360), w, Yb, La, sur))
-        .c(o);
+    const double J = val(0, 100), C = val(0, 120), h = val(0, 360);
+    Line('~', "JCh2XYZ", i).code(Colour_JCh2XYZ(&o, J, C, h, w, Yb, La, sur)).c(o);
   }
 }
 
@@ -212,9 +222,8 @@ void differences() {
         .d(v[2])
         .d(v[3]);
     std::memset(v, 0x5a, sizeof v);
-    Line('~', "cieDeltaE94", i)
-        .code(Colour_cieDeltaE94(&v[0], a, b, w, val(0.5, 2), val(0.5, 2), val(0.5, 2)))
-        .d(v[0]);
+    const double kL = val(0.5, 2), kC = val(0.5, 2), kH = val(0.5, 2);
+    Line('~', "cieDeltaE94", i).code(Colour_cieDeltaE94(&v[0], a, b, w, kL, kC, kH)).d(v[0]);
     std::memset(v, 0x5a, sizeof v);
     Line('~', "cieDeltaE2000", i).code(Colour_cieDeltaE2000(&v[0], a, b, w)).d(v[0]);
     std::memset(v, 0x5a, sizeof v);
@@ -267,10 +276,8 @@ void matrices() {
     Line l('=', "GetMultiMatrix", i);
     l.code(Colour_GetMultiMatrix(&m, h[0], h[1]));
     double v[3] = {7, 7, 7};
-    l.code(Colour_ConvUsingMatrix(&v[0], &v[1], &v[2], m, val(0, 1), val(0, 1), val(0, 1)))
-        .d(v[0])
-        .d(v[1])
-        .d(v[2]);
+    const double r = val(0, 1), g = val(0, 1), bl = val(0, 1);
+    l.code(Colour_ConvUsingMatrix(&v[0], &v[1], &v[2], m, r, g, bl)).d(v[0]).d(v[1]).d(v[2]);
     l.code(Colour_NormalizeMatrix_byAllRow(&h[0])).code(Colour_NormalizeMatrix_byY(&h[1]));
     for (void* x : {h[0], h[1]}) {
       for (int e = 0; e < 9; ++e) {

@@ -1,10 +1,11 @@
 /* A deterministic stand-in for the mathematics functions the library calls
- * (pow, exp, sin, cos, sincos, atan, atan2), for the comparison of the 32-bit
- * and 64-bit builds only.
+ * (pow, exp, sin, cos, sincos, atan, atan2, sqrt), for the comparison of the
+ * 32-bit and 64-bit builds only.
  *
  * glibc's libm gives different last bits on i386 (x87 code) and on x86_64,
  * and on x86_64 even with and without FMA, for about one argument in a
- * thousand. Preloaded into both builds' comparison runs, these functions make
+ * thousand; i386's sqrt of a negative number returns a NaN of the other
+ * sign. Preloaded into both builds' comparison runs, these functions make
  * the libm results equal, so that the comparison sees exactly what the library
  * itself computes: every other operation must then give the same bits.
  *
@@ -157,7 +158,7 @@ static double reduce(double x, int* quadrant) {
   return r;
 }
 
-void sincos(double x, double* s, double* c) {
+static void sin_cos(double x, double* s, double* c) {
   if (is_nan(x) || is_inf(x)) {
     *s = *c = (x - x) / (x - x);
     return;
@@ -181,15 +182,19 @@ void sincos(double x, double* s, double* c) {
   }
 }
 
+void sincos(double x, double* s, double* c) {
+  sin_cos(x, s, c);
+}
+
 double sin(double x) {
   double s, c;
-  sincos(x, &s, &c);
+  sin_cos(x, &s, &c);
   return s;
 }
 
 double cos(double x) {
   double s, c;
-  sincos(x, &s, &c);
+  sin_cos(x, &s, &c);
   return c;
 }
 
@@ -224,4 +229,10 @@ double atan2(double y, double x) {
   if (is_inf(y)) return with_sign(PI_2, y);
   const double z = atan(abs_d(y / x));
   return with_sign(x > 0 ? z : PI - z, y);
+}
+
+/* The SSE2 instruction (this file is compiled without errno handling, so the
+ * builtin is the instruction alone). */
+double sqrt(double x) {
+  return __builtin_sqrt(x);
 }
