@@ -35,10 +35,10 @@ void add_ciecam02(CLI::App& app) {
   sub->add_option("--La", o->La, "Luminance of the adapting field, cd/m2")->default_str("64");
   sub->add_option("--Yb", o->Yb, "Luminance factor of the background, on the white's scale")
       ->default_str("20");
-  const std::map<std::string, ciecam02_surround> surrounds = {
+  const std::vector<std::pair<std::string, ciecam02_surround>> surrounds = {
       {"average", ciecam02_average}, {"dim", ciecam02_dim}, {"dark", ciecam02_dark}};
   sub->add_option("-s,--surround", o->surround, "Surround: average, dim or dark")
-      ->transform(CLI::CheckedTransformer(surrounds, CLI::ignore_case))
+      ->transform(choice(surrounds))
       ->default_str("average");
   sub->add_flag("-i,--inverse", o->inverse, "Convert J C h (hue angle in degrees) back to XYZ");
   add_output_options(*sub, o->out);

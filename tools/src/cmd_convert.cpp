@@ -146,9 +146,9 @@ std::vector<Cell> convert(Space from, Space to, const std::vector<double>& v, co
   return store(to, r);
 }
 
-const std::map<std::string, Space> kSpaces = {{"xyz", Space::xyz}, {"xy", Space::xy},
-                                              {"yxy", Space::yxy}, {"lab", Space::lab},
-                                              {"uv", Space::uv},   {"luv", Space::luv}};
+const std::vector<std::pair<std::string, Space>> kSpaces = {
+    {"xyz", Space::xyz}, {"xy", Space::xy}, {"yxy", Space::yxy},
+    {"lab", Space::lab}, {"uv", Space::uv}, {"luv", Space::luv}};
 
 struct ConvertOptions {
   Space from = Space::xyz, to = Space::xyz;
@@ -167,10 +167,10 @@ void add_convert(CLI::App& app) {
                                  "u'v' (uv) and CIELUV (luv)");
   sub->add_option("FROM", o->from, "Space of the input: xyz, xy, yxy, lab, uv, luv")
       ->required()
-      ->transform(CLI::CheckedTransformer(kSpaces, CLI::ignore_case));
+      ->transform(choice(kSpaces));
   sub->add_option("TO", o->to, "Space of the output: xyz, xy, yxy, lab, uv, luv")
       ->required()
-      ->transform(CLI::CheckedTransformer(kSpaces, CLI::ignore_case));
+      ->transform(choice(kSpaces));
   sub->add_option("VALUES", o->values, "The colours' components (default: rows on standard input)");
   sub->add_option("-w,--white", o->white,
                   "Reference white for lab and luv: D50, D65, dci, a standard, x,y or X,Y,Z")

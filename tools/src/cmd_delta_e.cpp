@@ -58,14 +58,14 @@ void add_delta_e(CLI::App& app) {
   sub->add_option("VALUES", o->values,
                   "Six numbers a pair: X1 Y1 Z1 X2 Y2 Z2, or L1 a1 b1 L2 a2 b2 with --lab "
                   "(default: rows on standard input)");
-  const std::map<std::string, unsigned> methods = {
+  const std::vector<std::pair<std::string, unsigned>> methods = {
       {"all", all},  {"cie76", cie76},    {"76", cie76},     {"cie94", cie94},
       {"94", cie94}, {"2000", ciede2000}, {"00", ciede2000}, {"ciede2000", ciede2000},
       {"uv", cieuv}};
   sub->add_option("-m,--method", o->methods,
                   "Differences to compute, comma separated: cie76, cie94, ciede2000, uv, all")
       ->delimiter(',')
-      ->transform(CLI::CheckedTransformer(methods, CLI::ignore_case))
+      ->transform(choice(methods))
       ->default_str("all");
   sub->add_flag("--lab", o->lab,
                 "Colours are CIELAB L* a* b*, turned into XYZ against the white by the library");

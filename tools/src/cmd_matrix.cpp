@@ -45,9 +45,10 @@ void write_matrix(const Matrix& m, const std::vector<std::string>& rows,
     for (int c = 0; c < 3; ++c)
       check(Colour_GetMatrixValue(&v[r][c], m.get(), r, c), "Colour_GetMatrixValue");
   if (out.format == Format::json) {
-    nlohmann::json j = {{"rows", rows}, {"columns", cols}, {"matrix", nlohmann::json::array()}};
+    nlohmann::ordered_json j = {
+        {"rows", rows}, {"columns", cols}, {"matrix", nlohmann::ordered_json::array()}};
     for (const auto& row : v) {
-      nlohmann::json r = nlohmann::json::array();
+      nlohmann::ordered_json r = nlohmann::ordered_json::array();
       for (double d : row)
         r.push_back(
             out.precision > 0 ? std::strtod(format_number(d, out.precision).c_str(), nullptr) : d);
@@ -117,11 +118,11 @@ void add_matrix(CLI::App& app) {
   sub->add_option("-w,--white", o->white, "Source white instead of the standard's own");
   sub->add_option("--to-white", o->to_white, "Target white instead of the standard's own");
   sub->add_flag("-i,--inverse", o->inverse, "Build the XYZ to RGB matrix");
-  const std::map<std::string, Normalize> norms = {{"y", Normalize::y},
-                                                  {"max-row", Normalize::max_row}};
+  const std::vector<std::pair<std::string, Normalize>> norms = {{"y", Normalize::y},
+                                                                {"max-row", Normalize::max_row}};
   sub->add_option("-n,--normalize", o->normalize,
                   "Normalise: y (the Y row sums to 1) or max-row (the largest row sums to 1)")
-      ->transform(CLI::CheckedTransformer(norms, CLI::ignore_case));
+      ->transform(choice(norms));
   sub->add_flag("-a,--apply", o->apply,
                 "Apply the matrix to colours from VALUES or standard input instead of printing it");
   sub->add_option("VALUES", o->values, "Three components a colour, with --apply");

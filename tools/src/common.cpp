@@ -217,13 +217,13 @@ std::vector<std::string> split_fields(const std::string& line) {
 }
 
 void add_output_options(CLI::App& app, Output& out, bool cube, bool with_file) {
-  std::map<std::string, Format> formats = {
+  std::vector<std::pair<std::string, Format>> formats = {
       {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
-  if (cube) formats["cube"] = Format::cube;
+  if (cube) formats.push_back({"cube", Format::cube});
   app.add_option("-f,--format", out.format,
                  cube ? "Output format: text (aligned columns), csv, json or cube (1D LUT)"
                       : "Output format: text (aligned columns), csv or json")
-      ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case))
+      ->transform(choice(formats))
       ->default_str("text");
   app.add_option("-p,--precision", out.precision,
                  "Significant digits (default: the fewest that read back as the same double)")
@@ -255,7 +255,7 @@ static std::string csv_field(const std::string& s) {
   return r + "\"";
 }
 
-static nlohmann::json json_value(const Cell& c, int precision) {
+static nlohmann::ordered_json json_value(const Cell& c, int precision) {
   if (const double* d = std::get_if<double>(&c)) {
     if (!std::isfinite(*d)) return nullptr;  // JSON has no NaN or infinity
     // Round through the decimal text so that --precision applies to JSON too.
@@ -268,9 +268,9 @@ static nlohmann::json json_value(const Cell& c, int precision) {
 void write_table(std::ostream& os, const Table& t, const Output& out) {
   const size_t n = t.columns.size();
   if (out.format == Format::json) {
-    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const auto& r : t.rows) {
-      nlohmann::json o = nlohmann::json::object();
+      nlohmann::ordered_json o = nlohmann::ordered_json::object();
       for (size_t i = 0; i < n; ++i) o[t.columns[i]] = json_value(r[i], out.precision);
       rows.push_back(o);
     }

@@ -3,6 +3,7 @@
 #ifndef TINTWELL_TOOLS_COMMON_H
 #define TINTWELL_TOOLS_COMMON_H
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -14,10 +15,6 @@
 #include <vector>
 
 #include "tintwell/tintwell2.h"
-
-namespace CLI {
-class App;
-}
 
 namespace tool {
 
@@ -82,6 +79,26 @@ struct Output {
   int precision = 0;  // significant digits; 0: the shortest that reads back
   std::string file;   // empty: standard output
 };
+// Accepts one of the names (case-insensitive) and hands the option the
+// value as its integer, which CLI11 reads into an enumeration or a number.
+template <typename T>
+CLI::Validator choice(const std::vector<std::pair<std::string, T>>& names) {
+  std::string list;
+  for (const auto& n : names) list += (list.empty() ? "" : ", ") + n.first;
+  return CLI::Validator(
+      [names, list](std::string& s) -> std::string {
+        std::string lower;
+        for (char c : s) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const auto& n : names)
+          if (n.first == lower) {
+            s = std::to_string(static_cast<long long>(n.second));
+            return "";
+          }
+        return "'" + s + "' is not one of " + list;
+      },
+      "one of " + list);
+}
+
 // Adds --format (text, csv, json, and cube when allowed), --precision and,
 // when with_file, -o/--output.
 void add_output_options(CLI::App& app, Output& out, bool cube = false, bool with_file = false);
