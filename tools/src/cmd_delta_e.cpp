@@ -65,6 +65,7 @@ void add_delta_e(CLI::App& app) {
   sub->add_option("-m,--method", o->methods,
                   "Differences to compute, comma separated: cie76, cie94, ciede2000, uv, all")
       ->delimiter(',')
+      ->allow_extra_args(false)
       ->transform(choice(methods))
       ->default_str("all");
   sub->add_flag("--lab", o->lab,

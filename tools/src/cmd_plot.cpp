@@ -249,7 +249,8 @@ void add_plot(CLI::App& app) {
   chroma
       ->add_option("-s,--standards", c->standards,
                    "Gamuts to draw, comma separated (default srgb,dci-p3,bt2020; none for none)")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->allow_extra_args(false);
   chroma->add_flag("--points", c->points, "Draw points read from standard input (x y a line)");
   chroma->add_flag("--xyz", c->xyz, "Points are X Y Z instead of x y");
   chroma->add_option("VALUES", c->values, "Points to draw, x y each (or X Y Z with --xyz)");
@@ -265,7 +266,8 @@ void add_plot(CLI::App& app) {
       ->add_option("-c,--curves", k->curves,
                    "Curves, comma separated: standards with a tone curve and lstar "
                    "(default srgb,bt1886,pq,hlg,lstar)")
-      ->delimiter(',');
+      ->delimiter(',')
+      ->allow_extra_args(false);
   curve->add_option("--white-Y", k->white_Y, "White luminance of the L* curve")->default_str("100");
   curve->add_option("--black-Y", k->black_Y, "Black luminance of the L* curve")->default_str("0");
   curve->add_option("-o,--output", k->file, "Write to FILE instead of standard output");
