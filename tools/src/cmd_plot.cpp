@@ -1,6 +1,7 @@
 // plot chromaticity: a CIE 1931 xy diagram with the spectral, Planckian and
 // daylight loci and the gamuts of chosen standards; plot curve: tone curves.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -105,7 +106,8 @@ void daylight_locus(Svg& svg, const Axes& ax) {
   for (double T : {4000.0, 5000.0, 6500.0, 10000.0, 25000.0}) {
     Point q;
     if (library_xy(T, p) && library_xy(T * 0.98, q))
-      tick(svg, ax, p, q, 1, std::to_string(static_cast<int>(T)) + " K");
+      tick(svg, ax, p, q, -1, std::to_string(static_cast<int>(T)) + " K");  // across from
+                                                                            // the Planckian ticks
   }
   svg.close_group();
 }
@@ -117,7 +119,9 @@ struct LegendEntry {
 
 void legend(Svg& svg, const std::vector<LegendEntry>& entries, double x, double y) {
   svg.open_group("legend");
-  svg.rect(x, y, 240, 14 + 18.0 * entries.size(),
+  size_t longest = 0;
+  for (const auto& e : entries) longest = std::max(longest, e.label.size());
+  svg.rect(x, y, 52 + 6.8 * static_cast<double>(longest), 14 + 18.0 * entries.size(),
            "fill=\"white\" fill-opacity=\"0.9\" stroke=\"#808080\"");
   for (size_t i = 0; i < entries.size(); ++i) {
     const double cy = y + 16 + 18.0 * i;
@@ -187,7 +191,7 @@ void plot_chromaticity(const ChromaticityOptions& o) {
     svg.circle(ax.map(p.white.x, p.white.y), 3.5,
                "class=\"white-point\" fill=\"white\" stroke=\"" + c + "\" stroke-width=\"1.5\"");
     svg.close_group();
-    entries.push_back({std::string(gamuts[i].first.title) + ", white",
+    entries.push_back({std::string(gamuts[i].first.title) + " gamut and white",
                        "fill=\"" + c + "\" fill-opacity=\"0.3\" stroke=\"" + c + "\"", true});
   }
   svg.close_group();
