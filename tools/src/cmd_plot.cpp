@@ -106,8 +106,8 @@ void daylight_locus(Svg& svg, const Axes& ax) {
   for (double T : {4000.0, 5000.0, 6500.0, 10000.0, 25000.0}) {
     Point q;
     if (library_xy(T, p) && library_xy(T * 0.98, q))
-      tick(svg, ax, p, q, -1, std::to_string(static_cast<int>(T)) + " K");  // across from
-                                                                            // the Planckian ticks
+      // On the side away from the Planckian ticks, which run the other way.
+      tick(svg, ax, p, q, -1, std::to_string(static_cast<int>(T)) + " K");
   }
   svg.close_group();
 }
