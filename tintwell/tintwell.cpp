@@ -153,7 +153,7 @@ bool to_lab(LabC* lab, double X, double Y, double Z, const double& Xn, const dou
   return COLOUR_XYZ2Lab(&lab->L, &lab->a, &lab->b, &lab->C, &h, X, Y, Z, Xn, Yn, Zn) >= 0;
 }
 
-// First minus second (CIE 15:2004, 8.2.1 and 8.3.1).
+// CIE76 differences, first minus second (CIE 15:2004).
 struct Difference76 {
   double dL, dE, dC;
 };

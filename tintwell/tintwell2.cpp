@@ -80,7 +80,7 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // CIE 1976 UCS and CIELUV
 
-// CIE 15:2004, 8.1, with the exact CIE constants 216/24389 and 24389/27.
+// CIE 15:2004, with the exact CIE constants 216/24389 and 24389/27.
 namespace {
 
 constexpr double kLuvEpsilon = 0.008856451679035631;        // 216/24389
@@ -254,7 +254,7 @@ uint32_t Colour_cieDeltaE2000(double* dE2000, colour first, colour second, colou
 // ---------------------------------------------------------------------------
 // CIELUV colour difference
 
-// CIE 15:2004, 8.2.2: both colours by the forward CIELUV steps. The tests run
+// CIE 15:2004: both colours by the forward CIELUV steps. The tests run
 // in the order first colour, white, white's Y, second colour.
 uint32_t Colour_CIEDeltaEuv(double* dEuv, colour first, colour second, colour white) {
   if (!dEuv) return COLOUR_E_INVALIDARG;
