@@ -113,5 +113,139 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // Standard tone curves
 
+namespace {
+#include "tintwell/tone_tables.inc"
+
+// 8-bit tables: Adobe RGB (1998) shares the 2.2 power curve of SMPTE-C and
+// BT.2020 the BT.709 curve; PQ and HLG exist only at 10 bits.
+const double* standard_lut_256(colour_standard std) {
+  switch (std) {
+    case StdADOBE_RGB:
+    case StdSMPTE_C:
+      return LutSMPTE_C;
+    case StdSRGB:
+      return LutSRGB;
+    case StdEBU:
+      return LutEBU;
+    case StdREC709:
+    case StdREC2020:
+      return LutREC709;
+    case StdREC1886:
+      return LutREC1886;
+    case StdDCI:
+      return LutDCI;
+    default:
+      return nullptr;
+  }
+}
+
+const double* standard_lut_1024(colour_standard std) {
+  switch (std) {
+    case StdADOBE_RGB:
+    case StdSMPTE_C:
+      return LutSMPTE_C_10bit;
+    case StdSRGB:
+      return LutSRGB_10bit;
+    case StdEBU:
+      return LutEBU_10bit;
+    case StdREC709:
+    case StdREC2020:
+      return LutREC709_10bit;
+    case StdREC1886:
+      return LutREC1886_10bit;
+    case StdDCI:
+      return LutDCI_10bit;
+    case StdPQ:
+      return LutPQ_10bit;
+    case StdHLG:
+      return LutHLG_10bit;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+uint32_t Colour_getStandardLutValue(double* lut, colour_standard std) {
+  if (!lut) return COLOUR_E_INVALIDARG;
+  const double* table = standard_lut_256(std);
+  if (!table) return (std == StdPQ || std == StdHLG) ? COLOUR_E_INVALIDARG : COLOUR_E_FAIL;
+  std::memcpy(lut, table, 256 * sizeof(double));
+  return COLOUR_OK;
+}
+
+uint32_t Colour_getStandardLut(double* lut, unsigned int size, colour_standard std) {
+  if (size != 256 && size != 1024) return COLOUR_E_SIZE;
+  if (!lut) return COLOUR_E_INVALIDARG;
+  if (size == 1024) {
+    const double* table = standard_lut_1024(std);
+    if (!table) return COLOUR_E_INVALIDARG;
+    std::memcpy(lut, table, 1024 * sizeof(double));
+    return COLOUR_OK;
+  }
+  double buffer[256] = {};
+  const uint32_t result = Colour_getStandardLutValue(buffer, std);
+  if (static_cast<int32_t>(result) >= 0) std::memcpy(lut, buffer, sizeof buffer);
+  return result;
+}
+
 // ---------------------------------------------------------------------------
 // L* tone curve
+
+namespace local {
+namespace LSTAR {
+namespace {
+// Inverse CIE lightness (CIE 15) with the rounded constants 903.3 and
+// 903.3 * 0.008856 as a double; CIELAB's forward slope is 903.292.
+constexpr double kSlope = 903.3;
+constexpr double kThreshold = 7.9996247999999985;
+
+// CIELAB L* of a D50 grey of luminance Y against the D50 white of luminance Yw.
+uint32_t lightness(double* L, double Y, double Yw) {
+  const colour sample = Colour_D50(Y);
+  const colour white = Colour_D50(Yw);
+  double a, b, C, h;
+  return convert(
+      COLOUR_XYZ2Lab(L, &a, &b, &C, &h, sample.X, sample.Y, sample.Z, white.X, white.Y, white.Z));
+}
+
+// Luminance of lightness L for a white of luminance Yw.
+double luminance(double L, double Yw) {
+  if (L > kThreshold) return std::pow((L + 16) / 116, 3.0) * Yw;
+  return L * Yw / kSlope;
+}
+
+// Luminance at step i of n - 1 (N as a double) on the ramp from Lb to Lw,
+// exactly Yblack and Ywhite at the ends.
+double ramp(unsigned long i, double N, double Lw, double Lb, double Ywhite, double Yblack) {
+  if (i == 0) return Yblack;
+  const double di = static_cast<double>(i);
+  if (di == N) return Ywhite;
+  return luminance((di * Lw + (N - di) * Lb) / N, Ywhite);
+}
+}  // namespace
+
+uint32_t getLSTARLut(double* lut, unsigned long n, double Ywhite, double Yblack) {
+  if (!lut) return COLOUR_E_INVALIDARG;
+  double Lw, Lb;
+  const uint32_t white = lightness(&Lw, Ywhite, Ywhite);
+  if (white != COLOUR_OK) return white;
+  const double D = Ywhite - Yblack;
+  // Equal luminances would divide by zero and fill the table with non-finite numbers.
+  if (std::fabs(D) < DBL_EPSILON) return COLOUR_E_ZERO_DIVIDE;
+  const uint32_t result = lightness(&Lb, Yblack, Ywhite);
+  if (n == 0) return result;
+  const double N = static_cast<double>(n - 1);
+  for (unsigned long i = 0; i < n; ++i) lut[i] = (ramp(i, N, Lw, Lb, Ywhite, Yblack) - Yblack) / D;
+  return result;
+}
+}  // namespace LSTAR
+}  // namespace local
+
+uint32_t Colour_getLSTARLutValue(double* lut, double Ywhite, double Yblack) {
+  return local::LSTAR::getLSTARLut(lut, 256, Ywhite, Yblack);
+}
+
+uint32_t Colour_getLSTARLut(double* lut, unsigned int size, double Ywhite, double Yblack) {
+  if (size != 256 && size != 1024) return COLOUR_E_SIZE;
+  return local::LSTAR::getLSTARLut(lut, size, Ywhite, Yblack);
+}
