@@ -31,16 +31,29 @@ struct RangeCase {
 };
 
 const RangeCase kRangeCases[] = {
-    {1999, Branch::kRange},        {2000, Branch::kPlanck},
-    {3499, Branch::kPlanck},       {3499.999, Branch::kPlanck},
-    {3500, Branch::kRange},        {3999, Branch::kRange},
-    {3999.999, Branch::kRange},    {4000, Branch::kDaylightLow},
-    {7000, Branch::kDaylightLow},  {7000.001, Branch::kDaylightHigh},
-    {7001, Branch::kDaylightHigh}, {25000, Branch::kDaylightHigh},
-    {25000.001, Branch::kRange},   {25001, Branch::kRange},
-    {0, Branch::kRange},           {-5000, Branch::kRange},
-    {kInf, Branch::kRange},        {-kInf, Branch::kRange},
+    {1999, Branch::kRange},
+    {2000, Branch::kPlanck},
+    {3499, Branch::kPlanck},
+    {3499.999, Branch::kPlanck},
+    {3500, Branch::kRange},
+    {3999, Branch::kRange},
+    {3999.999, Branch::kRange},
+    {4000, Branch::kDaylightLow},
+    {7000, Branch::kDaylightLow},
+    {7000.001, Branch::kDaylightHigh},
+    {7001, Branch::kDaylightHigh},
+    {25000, Branch::kDaylightHigh},
+    {25000.001, Branch::kRange},
+    {25001, Branch::kRange},
+    {0, Branch::kRange},
+    {-5000, Branch::kRange},
+    {kInf, Branch::kRange},
+    {-kInf, Branch::kRange},
     {kNaN, Branch::kRange},  // a failure, not a success with made-up values
+    // x here depends on the last bit of 247.48000000000002 and of
+    // -2006400000.0000002 respectively.
+    {7021, Branch::kDaylightHigh},
+    {7075, Branch::kDaylightHigh},
 };
 
 }  // namespace
