@@ -8,6 +8,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 uint32_t COLOUR_GetVersion() {
   return (uint32_t{TINTWELL_VERSION_MAJOR} << 24) | (uint32_t{TINTWELL_VERSION_MINOR} << 16);
@@ -144,6 +145,116 @@ int COLOUR_Lab2XYZ(double* X, double* Y, double* Z, const double& L, const doubl
 
 // ---------------------------------------------------------------------------
 // Colour temperature
+
+namespace {
+
+#include "tintwell/cmf02.inc"
+
+// Planck's law in air (CIE 15:2004), SI units.
+constexpr double kHc = 1.9864458571489286e-25;  // h * c, J m
+constexpr double kBoltzmann = 1.38064903e-23;   // J / K
+constexpr double kC1 = 3.741771852192758e-16;   // 2 pi h c^2, W m^2
+constexpr double kAirIndex = 1.00028;
+constexpr double kAirIndexSquared = 1.0005600784000002;  // 1.00028 * 1.00028
+constexpr double kNanometre = 1e-09;
+
+// CIE daylight locus (CIE 15:2004), x as a cubic in 1/T, nested.
+double daylight_x_4000_7000(double T) {
+  return ((-4607000000.0 / T + 2967800.0) / T + 99.11) / T + 0.244063;
+}
+
+// Two coefficients are one unit in the last place away from the nearest
+// doubles of -2.0064e9 and 247.48; the results depend on these exact values.
+double daylight_x_7000_25000(double T) {
+  return ((-2006400000.0000002 / T + 1901800.0) / T + 247.48000000000002) / T + 0.23704;
+}
+
+double daylight_y(double x) {
+  return (-3.0 * x + 2.87) * x - 0.275;
+}
+
+// McCamy (1992), Color Res. Appl. 17(2): CCT as a cubic in n.
+double mccamy_cct(double n) {
+  return ((-437.0 * n + 3601.0) * n - 6861.0) * n + 5514.31;
+}
+
+}  // namespace
+
+namespace local {
+namespace planck {
+
+double s(const double& wavelength, const double& T) {
+  const double e = kHc / (((kAirIndex * wavelength) * kBoltzmann) * T);
+  const double p =
+      kAirIndexSquared * wavelength * wavelength * wavelength * wavelength * wavelength;
+  return kC1 / ((std::exp(e) - 1) * p);
+}
+
+// Tristimulus sums without interval factor or normalisation: both cancel in x, y.
+void t2xy(double* x, double* y, const double& T) {
+  assert(x);
+  assert(y);
+  constexpr int rows = sizeof cmf02 / sizeof cmf02[0];
+  double S[rows];
+  for (int i = 0; i < rows; ++i) S[i] = s(cmf02[i][0] * kNanometre, T);
+  double X = 0.0, Y = 0.0, Z = 0.0;
+  for (int i = 0; i < rows; ++i) {
+    X += S[i] * cmf02[i][1];
+    Y += S[i] * cmf02[i][2];
+    Z += S[i] * cmf02[i][3];
+  }
+  *x = X / ((X + Y) + Z);
+  *y = Y / ((X + Y) + Z);
+}
+
+bool truncate_to_tmp(unsigned long* tmp, const double& t) {
+  assert(tmp);
+  // -2^w <= trunc(t) < 2^w, w the value bits of long: both bounds are exact
+  // doubles whatever the width, and a NaN fails both tests.
+  const double bound = std::ldexp(1.0, std::numeric_limits<long>::digits);
+  const double whole = std::trunc(t);
+  if (!(whole >= -bound && whole < bound)) {
+    *tmp = 0;
+    return false;
+  }
+  *tmp = static_cast<unsigned long>(static_cast<long>(whole));  // two's-complement pattern
+  return true;
+}
+
+}  // namespace planck
+}  // namespace local
+
+// Planckian radiator for 2000 K <= T < 3500 K, CIE daylight for 4000 K to
+// 25000 K; every other temperature (and a NaN) is out of range.
+int COLOUR_tmp2xy(double* x, double* y, const double& T) {
+  assert(x);
+  assert(y);
+  const double kelvin = T;  // T may alias an output
+  *x = 0.0;
+  *y = 0.0;
+  if (!(kelvin >= 2000)) return COLOUR_CORE_RANGE;
+  if (kelvin < 3500) {
+    local::planck::t2xy(x, y, kelvin);
+    return COLOUR_CORE_SUCCESS;
+  }
+  if (kelvin < 4000) return COLOUR_CORE_RANGE;
+  if (kelvin > 25000) return COLOUR_CORE_RANGE;
+  const double xd = kelvin <= 7000 ? daylight_x_4000_7000(kelvin) : daylight_x_7000_25000(kelvin);
+  *x = xd;
+  *y = daylight_y(xd);
+  return COLOUR_CORE_SUCCESS;
+}
+
+int COLOUR_xy2tmp(double* t, const double& x, const double& y) {
+  assert(t);
+  const double d = y - 0.1858;
+  if (d == 0.0) {
+    *t = 0.0;
+    return COLOUR_CORE_UNDEFINED;
+  }
+  *t = mccamy_cct((x - 0.332) / d);
+  return COLOUR_CORE_SUCCESS;
+}
 
 // ---------------------------------------------------------------------------
 // RGB/XYZ matrix handles

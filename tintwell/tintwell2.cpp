@@ -104,6 +104,25 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // Colour temperature
 
+// tmp is read as an unsigned integer; the conversion to double rounds a very
+// large one, which lies out of range anyway.
+uint32_t Colour_tmp2xy(colour* outxy, colour intmp) {
+  assert(outxy);
+  const double T = static_cast<double>(intmp.tmp);
+  return convert(COLOUR_tmp2xy(&outxy->x, &outxy->y, T));
+}
+
+// tmp receives the temperature truncated toward zero, a negative one as its
+// two's-complement pattern; a temperature that is not a number or does not fit
+// a signed long stores 0 and fails.
+uint32_t Colour_xy2tmp(colour* outtmp, colour inxy) {
+  assert(outtmp);
+  double t = 0.0;
+  const int r = COLOUR_xy2tmp(&t, inxy.x, inxy.y);
+  if (!local::planck::truncate_to_tmp(&outtmp->tmp, t)) return COLOUR_E_FAIL;
+  return convert(r);
+}
+
 // ---------------------------------------------------------------------------
 // RGB/XYZ matrix handles
 
