@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tintwell/ciecam02.h"
+
 uint32_t COLOUR_GetVersion() {
   return (uint32_t{TINTWELL_VERSION_MAJOR} << 24) | (uint32_t{TINTWELL_VERSION_MINOR} << 16);
 }
@@ -136,6 +138,91 @@ int COLOUR_Lab2XYZ(double* X, double* Y, double* Z, const double& L, const doubl
 
 // ---------------------------------------------------------------------------
 // CIECAM02 appearance operations
+
+int XYZ2JCh_Surround(double* f, double* c, double* nc, const ciecam02_surround& surround) {
+  assert(f);
+  assert(c);
+  assert(nc);
+  // Surround factors F, c, Nc (CIE 159:2004, table 1).
+  switch (surround) {
+    case ciecam02_average:
+      *f = 1.0;
+      *c = 0.69;
+      *nc = 1.0;
+      break;
+    case ciecam02_dim:
+      *f = 0.9;
+      *c = 0.59;
+      *nc = 0.9;
+      break;
+    case ciecam02_dark:
+      *f = 0.8;
+      *c = 0.525;
+      *nc = 0.8;
+      break;
+  }
+  return COLOUR_CORE_SUCCESS;
+}
+
+namespace {
+
+// A surround without factors would run the model with F = c = Nc = 0 and
+// report a meaningless J = 100, C = 0 as success; it is refused instead.
+bool known_surround(const ciecam02_surround& surround) {
+  return surround == ciecam02_average || surround == ciecam02_dim || surround == ciecam02_dark;
+}
+
+}  // namespace
+
+int COLOUR_XYZ2JCh(double* J, double* C, double* h, const double& X, const double& Y,
+                   const double& Z, const double& Xw, const double& Yw, const double& Zw,
+                   const double& Yb, const double& La, const ciecam02_surround& surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  if (!known_surround(surround)) return COLOUR_CORE_UNDEFINED;
+  double F = 0.0, c = 0.0, Nc = 0.0;
+  XYZ2JCh_Surround(&F, &c, &Nc, surround);
+  if (xyz2jch_ciecam02(J, C, h, X, Y, Z, Xw, Yw, Zw, Yb, La, F, c, Nc) < 0) {
+    return COLOUR_CORE_UNDEFINED;
+  }
+  return COLOUR_CORE_SUCCESS;
+}
+
+int COLOUR_JCh2XYZ(double* X, double* Y, double* Z, const double& J, const double& C,
+                   const double& h, const double& Xw, const double& Yw, const double& Zw,
+                   const double& Yb, const double& La, const ciecam02_surround& surround) {
+  assert(X);
+  assert(Y);
+  assert(Z);
+  if (!known_surround(surround)) return COLOUR_CORE_UNDEFINED;
+  double F = 0.0, c = 0.0, Nc = 0.0;
+  XYZ2JCh_Surround(&F, &c, &Nc, surround);
+  if (jch2xyz_ciecam02(X, Y, Z, J, C, h, Xw, Yw, Zw, Yb, La, F, c, Nc) < 0) {
+    return COLOUR_CORE_UNDEFINED;
+  }
+  return COLOUR_CORE_SUCCESS;
+}
+
+int COLOUR_XYZ2JChQMsH(double* J, double* C, double* h, double* Q, double* M, double* s, double* H,
+                       const double& X, const double& Y, const double& Z, const double& Xw,
+                       const double& Yw, const double& Zw, const double& Yb, const double& La,
+                       const ciecam02_surround& surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  assert(Q);
+  assert(M);
+  assert(s);
+  assert(H);
+  if (!known_surround(surround)) return COLOUR_CORE_UNDEFINED;
+  double F = 0.0, c = 0.0, Nc = 0.0;
+  XYZ2JCh_Surround(&F, &c, &Nc, surround);
+  if (xyz2jchqmsh_ciecam02(J, C, h, Q, M, s, H, X, Y, Z, Xw, Yw, Zw, Yb, La, F, c, Nc) < 0) {
+    return COLOUR_CORE_UNDEFINED;
+  }
+  return COLOUR_CORE_SUCCESS;
+}
 
 // ---------------------------------------------------------------------------
 // CIE76 and CIE94 colour differences

@@ -79,6 +79,10 @@ TINTWELL_API int COLOUR_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, v
 // f(v / vn) of the CIELAB companding function; UNDEFINED (and *d = 0) when vn is 0.
 int XYZ2Lab_f(double* d, const double& v, const double& vn);
 
+// F, c and Nc of a CIECAM02 surround; writes nothing for an unrecognised one.
+// Returns SUCCESS in every case.
+int XYZ2JCh_Surround(double* f, double* c, double* nc, const ciecam02_surround& surround);
+
 namespace local {
 namespace planck {
 // Spectral radiant exitance (W m^-3) of a Planckian radiator in air at the

@@ -92,6 +92,36 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // CIECAM02 appearance operations
 
+uint32_t Colour_XYZ2JCh(double* J, double* C, double* h, colour inXYZ, colour whiteXYZ, double Yb,
+                        double La, ciecam02_surround surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  return convert(COLOUR_XYZ2JCh(J, C, h, inXYZ.X, inXYZ.Y, inXYZ.Z, whiteXYZ.X, whiteXYZ.Y,
+                                whiteXYZ.Z, Yb, La, surround));
+}
+
+uint32_t Colour_JCh2XYZ(colour* outXYZ, double J, double C, double h, colour whiteXYZ, double Yb,
+                        double La, ciecam02_surround surround) {
+  assert(outXYZ);
+  return convert(COLOUR_JCh2XYZ(&outXYZ->X, &outXYZ->Y, &outXYZ->Z, J, C, h, whiteXYZ.X, whiteXYZ.Y,
+                                whiteXYZ.Z, Yb, La, surround));
+}
+
+uint32_t Colour_XYZ2JChQMsH(double* J, double* C, double* h, double* Q, double* M, double* s,
+                            double* H, colour inXYZ, colour whiteXYZ, double Yb, double La,
+                            ciecam02_surround surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  assert(Q);
+  assert(M);
+  assert(s);
+  assert(H);
+  return convert(COLOUR_XYZ2JChQMsH(J, C, h, Q, M, s, H, inXYZ.X, inXYZ.Y, inXYZ.Z, whiteXYZ.X,
+                                    whiteXYZ.Y, whiteXYZ.Z, Yb, La, surround));
+}
+
 // ---------------------------------------------------------------------------
 // CIE76 and CIE94 colour differences
 
