@@ -32,7 +32,7 @@ double dot(const Row& m, double u, double v, double w) {
   return m[0] * u + m[1] * v + m[2] * w;
 }
 
-// CAT02 (CIE 159:2004, eq. 7).
+// CAT02 (CIE 159:2004).
 constexpr Row kCAT02[3] = {
     {0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}, {0.003, 0.0136, 0.9834}};
 constexpr Row kCAT02Inverse[3] = {{1.096124, -0.278869, 0.182745},
@@ -69,7 +69,7 @@ RGB white_responses(CIECAM02vc vc) {
   return cat02({vc.Xw, vc.Yw, vc.Zw});
 }
 
-// Von Kries gain of one channel under incomplete adaptation (eq. 9).
+// Von Kries gain of one channel under incomplete adaptation.
 double adaptation_gain(double white, CIECAM02vc vc) {
   return vc.Yw * vc.D / white + (1 - vc.D);
 }
@@ -84,7 +84,7 @@ RGB unadapt(RGB rgbc, RGB white, CIECAM02vc vc) {
           rgbc.B / adaptation_gain(white.B, vc)};
 }
 
-// Post-adaptation non-linear compression (eq. 12), without sign handling.
+// Post-adaptation non-linear compression, without sign handling.
 double compress(double v, double FL) {
   const double p = std::pow(FL * v / 100, 0.42);
   return 400 * p / (p + 27.13) + 0.1;
@@ -104,7 +104,7 @@ RGB decompress(RGB r, double FL) {
   return {decompress(r.R, FL), decompress(r.G, FL), decompress(r.B, FL)};
 }
 
-// Achromatic response A (eq. 18).
+// Achromatic response A.
 double achromatic_response(RGB ra, double Nbb) {
   return (2 * ra.R + ra.G + 0.05 * ra.B - 0.305) * Nbb;
 }
@@ -121,7 +121,7 @@ int achromatic_response_to_white(double* Aw, CIECAM02vc vc) {
   return 0;
 }
 
-// Luminance-level adaptation factor FL (eq. 3).
+// Luminance-level adaptation factor FL.
 double luminance_adaptation(double La) {
   const double k = 1 / (5 * La + 1);
   const double k4 = std::pow(k, 4.0);
@@ -129,17 +129,17 @@ double luminance_adaptation(double La) {
   return 0.2 * k4 * (5 * La) + 0.1 * (m * m) * std::pow(5 * La, 0.3333333333333333);
 }
 
-// Degree of adaptation D (eq. 8); 0.2777777777777778 is 1/3.6.
+// Degree of adaptation D; 0.2777777777777778 is 1/3.6.
 double degree_of_adaptation(double F, double La) {
   return F * (1 + std::exp((-42 - La) / 92) * -0.2777777777777778);
 }
 
-// Opponent dimensions a and b (eqs. 14, 15).
+// Opponent dimensions a and b.
 Opponent opponent_dimensions(RGB ra) {
   return {ra.R - 12 * ra.G / 11 + ra.B / 11, (ra.R + ra.G - 2 * ra.B) * 0.1111111111111111};
 }
 
-// Hue angle in degrees, 0 <= h < 360 (eq. 16).
+// Hue angle in degrees, 0 <= h < 360.
 double hue_angle(Opponent ab) {
   const double h = std::atan2(ab.b, ab.a) * 57.29577951308232;
   return h < 0 ? h + 360 : h;
@@ -149,33 +149,33 @@ double radians(double degrees) {
   return degrees * 3.141592653589793 / 180;
 }
 
-// Eccentricity factor e_t (eq. 17).
+// Eccentricity factor e_t.
 double eccentricity(double hr) {
   return 0.25 * (std::cos(hr + 2) + 3.8);
 }
 
-// (1.64 - 0.29^n)^0.73 of eqs. 21 and its inverse.
+// (1.64 - 0.29^n)^0.73, shared by chroma and its inverse.
 double background_chroma_factor(CIECAM02vc vc) {
   return std::pow(1.64 - std::pow(0.29, vc.n), 0.73);
 }
 
-// Lightness J (eq. 19).
+// Lightness J.
 double lightness(double A, CIECAM02vc vc) {
   return 100 * std::pow(A / vc.Aw, vc.c * vc.z);
 }
 
-// Temporary quantity t (eq. 20); 3846.153846153846 is 50000/13.
+// Temporary quantity t; 3846.153846153846 is 50000/13.
 double chroma_magnitude(Opponent ab, RGB ra, double et, CIECAM02vc vc) {
   return (3846.153846153846 * vc.Nc * vc.Ncb * et * std::sqrt(ab.a * ab.a + ab.b * ab.b)) /
          (ra.R + ra.G + 1.05 * ra.B);
 }
 
-// Chroma C (eq. 21).
+// Chroma C.
 double chroma(double t, double J, CIECAM02vc vc) {
   return std::pow(t, 0.9) * std::sqrt(J / 100) * background_chroma_factor(vc);
 }
 
-// Brightness Q (eq. 20 of the appearance correlates).
+// Brightness Q.
 double brightness(double J, CIECAM02vc vc) {
   return (4 / vc.c) * std::sqrt(J / 100) * (vc.Aw + 4) * std::pow(vc.FL, 0.25);
 }
@@ -188,7 +188,7 @@ double saturation(double M, double Q) {
   return 100 * std::sqrt(M / Q);
 }
 
-// Inverse model: t from chroma, A from lightness (CIE 159:2004, clause 7).
+// Inverse model: t from chroma, A from lightness.
 double chroma_magnitude_from_chroma(double C, double J, CIECAM02vc vc) {
   return std::pow(C / (std::sqrt(J / 100) * background_chroma_factor(vc)), 1.1111111111111112);
 }
@@ -244,7 +244,7 @@ int setup_viewing_conditions(CIECAM02vc* vc, double Xw, double Yw, double Zw, do
   return achromatic_response_to_white(&vc->Aw, *vc) < 0 ? -1 : 0;
 }
 
-// Hue quadrature from the unique hues (CIE 159:2004, table 2); each interval
+// Hue quadrature from the unique hues (CIE 159:2004); each interval
 // includes its lower boundary.
 double hue_quadrature(double h) {
   if (h < 20.14) {

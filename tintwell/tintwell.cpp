@@ -143,7 +143,7 @@ int XYZ2JCh_Surround(double* f, double* c, double* nc, const ciecam02_surround& 
   assert(f);
   assert(c);
   assert(nc);
-  // Surround factors F, c, Nc (CIE 159:2004, table 1).
+  // Surround factors F, c, Nc (CIE 159:2004).
   switch (surround) {
     case ciecam02_average:
       *f = 1.0;
