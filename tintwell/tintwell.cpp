@@ -9,7 +9,9 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "tintwell/MatrixTmp.h"
 #include "tintwell/ciecam02.h"
 
 uint32_t COLOUR_GetVersion() {
@@ -345,3 +347,157 @@ int COLOUR_xy2tmp(double* t, const double& x, const double& y) {
 
 // ---------------------------------------------------------------------------
 // RGB/XYZ matrix handles
+
+// A handle is a heap-allocated 3x3 matrixtmp<double>; out = M * in with a
+// colour as column vector. The RGB -> XYZ matrix follows SMPTE RP 177: the
+// primaries' chromaticities as columns, each scaled so that RGB (1, 1, 1)
+// gives the white at Y = 1.
+
+namespace {
+
+using Matrix = matrixtmp<double>;
+
+Matrix& matrix_of(void* h) {
+  return *static_cast<Matrix*>(h);
+}
+
+// Column i holds x, y and z = (1 - x) - y of primary i (red, green, blue).
+Matrix primaries_matrix(const double (&x)[3], const double (&y)[3]) {
+  Matrix P(3, 3);
+  for (short i = 0; i < 3; ++i) {
+    P(0, i) = x[i];
+    P(1, i) = y[i];
+    P(2, i) = (1 - x[i]) - y[i];
+  }
+  return P;
+}
+
+// XYZ of the white at Y = 1.
+Matrix white_vector(const double& xw, const double& yw) {
+  Matrix W(3, 1);
+  W(0, 0) = xw / yw;
+  W(1, 0) = 1;
+  W(2, 0) = ((1 - xw) - yw) / yw;
+  return W;
+}
+
+// Column i of P scaled by S[i].
+Matrix scaled_columns(const Matrix& P, const Matrix& S) {
+  Matrix M(3, 3);
+  for (short j = 0; j < 3; ++j) {
+    for (short i = 0; i < 3; ++i) M(j, i) = S(i, 0) * P(j, i);
+  }
+  return M;
+}
+
+bool all_finite(const Matrix& m) {
+  for (short r = 0; r < m.rows; ++r) {
+    for (short c = 0; c < m.cols; ++c) {
+      if (!std::isfinite(m(r, c))) return false;
+    }
+  }
+  return true;
+}
+
+// Sum of row r, from 0 in column order.
+double row_sum(const Matrix& M, short r) {
+  double s = 0;
+  for (short c = 0; c < 3; ++c) s = s + M(r, c);
+  return s;
+}
+
+// The RGB -> XYZ matrix, or its inverse for XYZ2RGB. False when the result
+// would not be a true (finite) matrix of that direction: a white with yw = 0,
+// or an inverse whose elimination met a zero pivot (singular primaries).
+bool rgb_xyz_matrix(Matrix* out, const direction& dir, const Matrix& P, const Matrix& W) {
+  bool zero_pivot = false;
+  const Matrix M = scaled_columns(P, P.inverse(&zero_pivot) * W);
+  if (zero_pivot || !all_finite(M)) return false;
+  if (dir != XYZ2RGB) {
+    *out = M;
+    return true;
+  }
+  *out = M.inverse(&zero_pivot);
+  return !zero_pivot && all_finite(*out);
+}
+
+}  // namespace
+
+int COLOUR_Get_hMatrix(void** h, const direction& dir, const double& xr, const double& yr,
+                       const double& xg, const double& yg, const double& xb, const double& yb,
+                       const double& xw, const double& yw) {
+  assert(h);
+  const Matrix P = primaries_matrix({xr, xg, xb}, {yr, yg, yb});
+  const Matrix W = white_vector(xw, yw);
+  std::unique_ptr<Matrix> m(new Matrix(3, 3));
+  if (!rgb_xyz_matrix(m.get(), dir, P, W)) return COLOUR_CORE_UNDEFINED;
+  *h = m.release();
+  return COLOUR_CORE_SUCCESS;
+}
+
+// Divides every element by the largest row sum; a row sum that is not a
+// number never becomes the divisor.
+int COLOUR_Normalize_hMatrix(void** h) {
+  assert(h);
+  if (!*h) return COLOUR_CORE_UNDEFINED;
+  Matrix& M = matrix_of(*h);
+  double m = 0;
+  for (short r = 0; r < 3; ++r) {
+    const double s = row_sum(M, r);
+    if (s > m) m = s;
+  }
+  if (!(m > 0)) return COLOUR_CORE_UNDEFINED;
+  for (short r = 0; r < 3; ++r) {
+    for (short c = 0; c < 3; ++c) M(r, c) = M(r, c) / m;
+  }
+  return COLOUR_CORE_SUCCESS;
+}
+
+// second * first: applying it equals applying first, then second.
+int COLOUR_Get_hMultiMatrix(void** h, void* const& first, void* const& second) {
+  assert(h);
+  if (!first || !second) return COLOUR_CORE_UNDEFINED;
+  std::unique_ptr<Matrix> m(new Matrix(3, 3));
+  *m = matrix_of(second) * matrix_of(first);
+  *h = m.release();
+  return COLOUR_CORE_SUCCESS;
+}
+
+int COLOUR_Get_MatrixValue(double* d, void* const& h, const int& row, const int& col) {
+  assert(d);
+  if (!h) return COLOUR_CORE_UNDEFINED;
+  if (static_cast<unsigned int>(row) > 2u || static_cast<unsigned int>(col) > 2u) {
+    return COLOUR_CORE_UNDEFINED;
+  }
+  *d = matrix_of(h)(static_cast<short>(row), static_cast<short>(col));
+  return COLOUR_CORE_SUCCESS;
+}
+
+int COLOUR_Release_hMatrix(void** h) {
+  assert(h);
+  delete static_cast<Matrix*>(*h);
+  return COLOUR_CORE_SUCCESS;
+}
+
+// M * v without allocating (called per pixel), summed exactly as the
+// matrixtmp product: from 0, over k in increasing order. The inputs are read
+// before any output is written, so outputs may alias inputs.
+int COLOUR_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, void* const& h, const double& vi1,
+                           const double& vi2, const double& vi3) {
+  assert(vo1);
+  assert(vo2);
+  assert(vo3);
+  if (!h) return COLOUR_CORE_UNDEFINED;
+  const Matrix& M = matrix_of(h);
+  const double v[3] = {vi1, vi2, vi3};
+  double out[3];
+  for (short r = 0; r < 3; ++r) {
+    double s = 0;
+    for (short k = 0; k < 3; ++k) s = s + M(r, k) * v[k];
+    out[r] = s;
+  }
+  *vo1 = out[0];
+  *vo2 = out[1];
+  *vo3 = out[2];
+  return COLOUR_CORE_SUCCESS;
+}

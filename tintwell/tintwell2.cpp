@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "tintwell/MatrixTmp.h"
 #include "tintwell/tintwell.h"
 
 using local::ResultCode::convert;
@@ -156,8 +157,123 @@ uint32_t Colour_xy2tmp(colour* outtmp, colour inxy) {
 // ---------------------------------------------------------------------------
 // RGB/XYZ matrix handles
 
+// The core functions let an allocation failure through as an exception; a C
+// caller cannot catch it, so the builders turn it into COLOUR_E_FAIL (the core
+// has then written no handle and released its temporaries).
+
+uint32_t Colour_GetMatrix(void** h, direction dir, colour red, colour green, colour blue,
+                          colour white) {
+  assert(h);
+  try {
+    return convert(COLOUR_Get_hMatrix(h, dir, red.x, red.y, green.x, green.y, blue.x, blue.y,
+                                      white.x, white.y));
+  } catch (...) {
+    return COLOUR_E_FAIL;
+  }
+}
+
+uint32_t Colour_GetMultiMatrix(void** h, void* first, void* second) {
+  assert(h);
+  try {
+    return convert(COLOUR_Get_hMultiMatrix(h, first, second));
+  } catch (...) {
+    return COLOUR_E_FAIL;
+  }
+}
+
+uint32_t Colour_GetMatrixValue(double* d, void* h, int row, int col) {
+  assert(d);
+  return convert(COLOUR_Get_MatrixValue(d, h, row, col));
+}
+
+uint32_t Colour_NormalizeMatrix_byAllRow(void** h) {
+  assert(h);
+  return convert(COLOUR_Normalize_hMatrix(h));
+}
+
+// Divides every element by the sum of row 1 (the Y row of an RGB -> XYZ
+// matrix), so that RGB (1, 1, 1) gives Y = 1; a sum that is not positive
+// leaves the matrix as it is and fails.
+uint32_t Colour_NormalizeMatrix_byY(void** h) {
+  assert(h);
+  if (!*h) return COLOUR_E_FAIL;
+  matrixtmp<double>& M = *static_cast<matrixtmp<double>*>(*h);
+  double s = 0;
+  for (short c = 0; c < 3; ++c) s = s + M(1, c);
+  if (!(s > 0)) return COLOUR_E_FAIL;
+  for (short r = 0; r < 3; ++r) {
+    for (short c = 0; c < 3; ++c) M(r, c) = M(r, c) / s;
+  }
+  return COLOUR_OK;
+}
+
+uint32_t Colour_ReleaseMatrix(void** h) {
+  assert(h);
+  return convert(COLOUR_Release_hMatrix(h));
+}
+
+uint32_t Colour_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, void* h, double vi1,
+                                double vi2, double vi3) {
+  assert(vo1);
+  assert(vo2);
+  assert(vo3);
+  return convert(COLOUR_ConvUsingMatrix(vo1, vo2, vo3, h, vi1, vi2, vi3));
+}
+
 // ---------------------------------------------------------------------------
 // Standard primaries and white points
+
+namespace {
+
+struct StandardChromaticity {
+  double x, y;
+};
+
+// Red, green, blue and white of each standard with primaries, by index 0..7:
+// Adobe RGB (1998), IEC 61966-2-1, EBU Tech. 3213, ITU-R BT.709, BT.1886 (on
+// the BT.709 primaries), BT.2020, SMPTE RP 145, DCI-P3 with the DCI white.
+constexpr StandardChromaticity kStandardRGBW[8][4] = {
+    {{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.29, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.708, 0.292}, {0.17, 0.797}, {0.131, 0.046}, {0.3127, 0.329}},
+    {{0.63, 0.34}, {0.31, 0.595}, {0.155, 0.07}, {0.3127, 0.329}},
+    {{0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}, {0.314, 0.351}},
+};
+
+// White points by index 0..9: the whites above, then D50 and D65 (CIE 15).
+constexpr StandardChromaticity kStandardWhitePoint[10] = {
+    {0.3127, 0.329}, {0.3127, 0.329}, {0.3127, 0.329}, {0.3127, 0.329},  {0.3127, 0.329},
+    {0.3127, 0.329}, {0.3127, 0.329}, {0.314, 0.351},  {0.3457, 0.3585}, {0.3127, 0.329},
+};
+
+}  // namespace
+
+// Writes red, green, blue, white and a fifth all-zero record; every member
+// but x and y is 0, and all of them are 0 for an index without primaries.
+uint32_t Colour_getStandardRGBWgamutValue(colour* rgbw, colour_standard std) {
+  if (!rgbw) return COLOUR_E_INVALIDARG;
+  const uint32_t i = static_cast<uint32_t>(std);
+  std::memset(rgbw, 0, 5 * sizeof(colour));
+  if (i > 7u) return COLOUR_E_FAIL;
+  for (int k = 0; k < 4; ++k) {
+    rgbw[k].x = kStandardRGBW[i][k].x;
+    rgbw[k].y = kStandardRGBW[i][k].y;
+  }
+  return COLOUR_OK;
+}
+
+uint32_t Colour_getStandardWhitePointValue(colour* white, colour_standard std) {
+  if (!white) return COLOUR_E_INVALIDARG;
+  const uint32_t i = static_cast<uint32_t>(std);
+  std::memset(white, 0, sizeof(colour));
+  if (i > 9u) return COLOUR_E_FAIL;
+  white->x = kStandardWhitePoint[i].x;
+  white->y = kStandardWhitePoint[i].y;
+  return COLOUR_OK;
+}
 
 // ---------------------------------------------------------------------------
 // Standard tone curves
