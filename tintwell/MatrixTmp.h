@@ -7,6 +7,7 @@
 #ifndef TINTWELL_MATRIXTMP_H
 #define TINTWELL_MATRIXTMP_H
 
+#include <cstddef>
 #include <new>
 #include <utility>
 
@@ -126,7 +127,7 @@ class matrixtmp {
   template <typename U>
   static U* allocate(short count) {
     if (count < 0) throw std::bad_alloc();
-    return new U[count];
+    return new U[static_cast<std::size_t>(count)];
   }
 
   // Allocates all three levels, every pointer null until its object exists so
