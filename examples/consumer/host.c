@@ -2,7 +2,6 @@
  * target and a measured colour, checking every result code. */
 #include <stdio.h>
 #include <string.h>
-
 #include <tintwell/tintwell2.h>
 
 int main(void) {

@@ -5,13 +5,16 @@
 #include <cmath>
 #include <memory>
 
-#include "cmf1931.h"
 #include "commands.h"
 #include "common.h"
 #include "svg.h"
 
 namespace tool {
 namespace {
+
+// The CIE 1931 2-degree observer at 1 nm, 380-780 nm, as the library holds it
+// (generated from the published table): wavelength, xbar, ybar, zbar.
+#include "tintwell/cmf02.inc"
 
 const char* const kPalette[] = {"#d62728", "#1f77b4", "#2ca02c", "#9467bd",
                                 "#ff7f0e", "#8c564b", "#e377c2", "#17becf"};
@@ -25,12 +28,12 @@ const char* colour_of(size_t i) {
 Point planck_xy(double T) {
   const double c2 = 1.4387768775039337e-2;  // second radiation constant, m K (CODATA 2018)
   double X = 0, Y = 0, Z = 0;
-  for (size_t i = 0; i < kCmf1931Rows; ++i) {
-    const double l = kCmf1931[i].nm * 1e-9;
+  for (const auto& row : cmf02) {
+    const double l = row[0] * 1e-9;
     const double M = 1.0 / (std::pow(l, 5) * (std::exp(c2 / (l * T)) - 1.0));
-    X += M * kCmf1931[i].xbar;
-    Y += M * kCmf1931[i].ybar;
-    Z += M * kCmf1931[i].zbar;
+    X += M * row[1];
+    Y += M * row[2];
+    Z += M * row[3];
   }
   return {X / (X + Y + Z), Y / (X + Y + Z)};
 }
@@ -60,15 +63,14 @@ void tick(Svg& svg, const Axes& ax, Point p, Point q, double side, const std::st
 void spectral_locus(Svg& svg, const Axes& ax) {
   svg.open_group("spectral-locus");
   std::vector<Point> pts;
-  for (size_t i = 0; i < kCmf1931Rows; ++i) {
-    const CmfRow& r = kCmf1931[i];
-    const double s = r.xbar + r.ybar + r.zbar;
-    pts.push_back(ax.map(r.xbar / s, r.ybar / s));
+  for (const auto& row : cmf02) {
+    const double s = (row[1] + row[2]) + row[3];
+    pts.push_back(ax.map(row[1] / s, row[2] / s));
   }
   svg.polyline(pts, "fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"", true);
   const Point centre = ax.map(0.3333, 0.3333);
   for (int nm : {460, 470, 480, 490, 500, 510, 520, 540, 560, 580, 600, 620, 700}) {
-    const Point p = pts[static_cast<size_t>(nm - 380)];
+    const Point p = pts[static_cast<size_t>(nm) - static_cast<size_t>(cmf02[0][0])];
     const double dx = p.first - centre.first, dy = p.second - centre.second;
     const double len = std::hypot(dx, dy);
     const Point at = {p.first + dx / len * 14, p.second + dy / len * 14 + 4};
