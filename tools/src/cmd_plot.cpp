@@ -56,8 +56,12 @@ void tick(Svg& svg, const Axes& ax, Point p, Point q, double side, const std::st
   const double nx = -dy / len * side, ny = dx / len * side;
   svg.line({a.first - nx * 5, a.second - ny * 5}, {a.first + nx * 5, a.second + ny * 5},
            "stroke=\"#404040\"");
-  svg.text({a.first + nx * 9, a.second + ny * 9 + 4}, label,
-           std::string("font-size=\"10\" text-anchor=\"") + (nx < 0 ? "end" : "start") + "\"");
+  svg.text({a.first + nx * 12, a.second + ny * 12 + 4}, label,
+           std::string("font-size=\"10\" text-anchor=\"") +
+               (std::abs(nx) < 0.5 ? "middle"
+                : nx < 0           ? "end"
+                                   : "start") +
+               "\"");
 }
 
 void spectral_locus(Svg& svg, const Axes& ax) {
@@ -90,7 +94,7 @@ void planckian_locus(Svg& svg, const Axes& ax) {
     pts.push_back(ax.map(p.first, p.second));
   }
   svg.polyline(pts, "fill=\"none\" stroke=\"#606060\" stroke-width=\"1.2\"");
-  for (double T : {1500.0, 2000.0, 2500.0, 3000.0, 4000.0, 6500.0, 10000.0}) {
+  for (double T : {1500.0, 2000.0, 3000.0, 4000.0, 6500.0, 10000.0}) {
     Point p;
     if (T >= 3500 || !library_xy(T, p)) p = planck_xy(T);
     tick(svg, ax, p, planck_xy(T * 1.05), -1, std::to_string(static_cast<int>(T)) + " K");
