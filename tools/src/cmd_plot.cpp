@@ -159,19 +159,8 @@ void plot_chromaticity(const ChromaticityOptions& o) {
   }
   std::vector<Point> points;
   if (o.points || !o.values.empty()) {
-    const auto inputs =
-        o.xyz ? std::vector<std::string>{"X", "Y", "Z"} : std::vector<std::string>{"x", "y"};
-    for_each_row(o.values, inputs, [&](const std::vector<double>& v) {
-      colour c = zero_colour();
-      if (o.xyz) {
-        c.X = v[0];
-        c.Y = v[1];
-        c.Z = v[2];
-        check(Colour_XYZ2xy(&c, c), "Colour_XYZ2xy", "X + Y + Z is 0");
-      } else {
-        c.x = v[0];
-        c.y = v[1];
-      }
+    for_each_row(o.values, chromaticity_inputs(o.xyz), [&](const std::vector<double>& v) {
+      const colour c = chromaticity(v, o.xyz);
       points.push_back({c.x, c.y});
     });
   }

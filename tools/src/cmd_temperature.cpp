@@ -59,19 +59,9 @@ void add_cct(CLI::App& app) {
   sub->callback([o] {
     Table t;
     t.columns = {"x", "y", "CCT"};
-    const auto inputs =
-        o->xyz ? std::vector<std::string>{"X", "Y", "Z"} : std::vector<std::string>{"x", "y"};
-    run_rows(o->values, inputs, t, o->out, [&](const std::vector<double>& v) {
-      colour in = zero_colour(), out = zero_colour();
-      if (o->xyz) {
-        in.X = v[0];
-        in.Y = v[1];
-        in.Z = v[2];
-        check(Colour_XYZ2xy(&in, in), "Colour_XYZ2xy", "X + Y + Z is 0");
-      } else {
-        in.x = v[0];
-        in.y = v[1];
-      }
+    run_rows(o->values, chromaticity_inputs(o->xyz), t, o->out, [&](const std::vector<double>& v) {
+      const colour in = chromaticity(v, o->xyz);
+      colour out = zero_colour();
       check(Colour_xy2tmp(&out, in), "Colour_xy2tmp",
             "y is 0.1858 or the temperature is not a number a kelvin count can hold");
       // A chromaticity far from the locus can give a negative temperature,

@@ -182,6 +182,24 @@ Primaries parse_primaries(const std::string& spec, const std::string& option) {
 // ---------------------------------------------------------------------------
 // Values
 
+std::vector<std::string> chromaticity_inputs(bool xyz) {
+  return xyz ? std::vector<std::string>{"X", "Y", "Z"} : std::vector<std::string>{"x", "y"};
+}
+
+colour chromaticity(const std::vector<double>& v, bool xyz) {
+  colour c = zero_colour();
+  if (!xyz) {
+    c.x = v[0];
+    c.y = v[1];
+    return c;
+  }
+  c.X = v[0];
+  c.Y = v[1];
+  c.Z = v[2];
+  check(Colour_XYZ2xy(&c, c), "Colour_XYZ2xy", "X + Y + Z is 0");
+  return c;
+}
+
 double parse_number(const std::string& text, const std::string& what) {
   const char* s = text.c_str();
   char* end = nullptr;

@@ -68,6 +68,10 @@ Primaries parse_primaries(const std::string& spec, const std::string& option);
 // ---------------------------------------------------------------------------
 // Values
 
+// A chromaticity read as "x y", or as "X Y Z" turned into x, y by the library.
+std::vector<std::string> chromaticity_inputs(bool xyz);
+colour chromaticity(const std::vector<double>& v, bool xyz);
+
 double parse_number(const std::string& text, const std::string& what);
 // Splits at commas and white space.
 std::vector<std::string> split_fields(const std::string& line);
