@@ -343,9 +343,11 @@ class MatrixCommand(unittest.TestCase):
         self.assertMatrix(m["matrix"], self.SRGB_INV, 5e-11)
         custom = self.matrix("--from", "0.64,0.33,0.30,0.60,0.15,0.06,0.3127,0.329")
         self.assertEqual(custom, self.matrix("--from", "bt709"))
-        header, rows = table(ok("matrix", "--from", "srgb").replace("X ", "").replace("Y ", "")
-                             .replace("Z ", ""))
-        self.assertEqual(header, ["R", "G", "B"])
+        lines = ok("matrix", "--from", "srgb").splitlines()  # the text form labels its rows
+        self.assertEqual(lines[0].split(), ["R", "G", "B"])
+        self.assertEqual([line.split()[0] for line in lines[1:]], ["X", "Y", "Z"])
+        self.assertEqual([[float(v) for v in line.split()[1:]] for line in lines[1:]],
+                         self.matrix("--from", "srgb")["matrix"])
 
     def test_rgb_to_rgb(self):
         # ITU-R BT.2087: the BT.709 to BT.2020 matrix, to four decimals.
