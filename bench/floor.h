@@ -6,6 +6,8 @@
 #ifndef TINTWELL_BENCH_FLOOR_H
 #define TINTWELL_BENCH_FLOOR_H
 
+#include <benchmark/benchmark.h>
+
 #include <cfloat>
 #include <cmath>
 
@@ -203,12 +205,20 @@ inline Out luv2yxy(double L, double u, double v, double Xn, double Yn, double Zn
 
 // --- Colour differences -----------------------------------------------------
 
+// The differences convert through the CIELAB conversion, which forms the hue
+// angle too although they do not use it: the floor keeps that arctangent.
+inline Out lab_of(double X, double Y, double Z, double Xn, double Yn, double Zn) {
+  const Out o = xyz2lab(X, Y, Z, Xn, Yn, Zn);
+  benchmark::DoNotOptimize(o.v[4]);
+  return o;
+}
+
 // v: dE, dL, dC, dH (CIE 15).
 inline Out delta_e76(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double Xn,
                      double Yn, double Zn) {
-  const Out c1 = xyz2lab(X1, Y1, Z1, Xn, Yn, Zn);
+  const Out c1 = lab_of(X1, Y1, Z1, Xn, Yn, Zn);
   if (c1.rc < 0) return c1;
-  const Out c2 = xyz2lab(X2, Y2, Z2, Xn, Yn, Zn);
+  const Out c2 = lab_of(X2, Y2, Z2, Xn, Yn, Zn);
   if (c2.rc < 0) return c2;
   Out o{};
   const double dL = c1.v[0] - c2.v[0];
@@ -227,9 +237,9 @@ inline Out delta_e76(double X1, double Y1, double Z1, double X2, double Y2, doub
 // CIE 116-1995; the weights follow the first colour's chroma.
 inline Out delta_e94(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double Xn,
                      double Yn, double Zn, double kL, double kC, double kH) {
-  const Out c1 = xyz2lab(X1, Y1, Z1, Xn, Yn, Zn);
+  const Out c1 = lab_of(X1, Y1, Z1, Xn, Yn, Zn);
   if (c1.rc < 0) return c1;
-  const Out c2 = xyz2lab(X2, Y2, Z2, Xn, Yn, Zn);
+  const Out c2 = lab_of(X2, Y2, Z2, Xn, Yn, Zn);
   if (c2.rc < 0) return c2;
   const double dL = c1.v[0] - c2.v[0];
   const double da = c1.v[1] - c2.v[1];
@@ -309,9 +319,9 @@ inline double de2000_lab(double L1, double a1, double b1, double L2, double a2, 
 
 inline Out delta_e2000(double X1, double Y1, double Z1, double X2, double Y2, double Z2, double Xn,
                        double Yn, double Zn) {
-  const Out c1 = xyz2lab(X1, Y1, Z1, Xn, Yn, Zn);
+  const Out c1 = lab_of(X1, Y1, Z1, Xn, Yn, Zn);
   if (c1.rc < 0) return c1;
-  const Out c2 = xyz2lab(X2, Y2, Z2, Xn, Yn, Zn);
+  const Out c2 = lab_of(X2, Y2, Z2, Xn, Yn, Zn);
   if (c2.rc < 0) return c2;
   Out o{};
   o.v[0] = de2000_lab(c1.v[0], c1.v[1], c1.v[2], c2.v[0], c2.v[1], c2.v[2]);
