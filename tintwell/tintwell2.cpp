@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "tintwell/MatrixTmp.h"
 #include "tintwell/tintwell.h"
 
 using local::ResultCode::convert;
@@ -92,6 +93,36 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // CIECAM02 appearance operations
 
+uint32_t Colour_XYZ2JCh(double* J, double* C, double* h, colour inXYZ, colour whiteXYZ, double Yb,
+                        double La, ciecam02_surround surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  return convert(COLOUR_XYZ2JCh(J, C, h, inXYZ.X, inXYZ.Y, inXYZ.Z, whiteXYZ.X, whiteXYZ.Y,
+                                whiteXYZ.Z, Yb, La, surround));
+}
+
+uint32_t Colour_JCh2XYZ(colour* outXYZ, double J, double C, double h, colour whiteXYZ, double Yb,
+                        double La, ciecam02_surround surround) {
+  assert(outXYZ);
+  return convert(COLOUR_JCh2XYZ(&outXYZ->X, &outXYZ->Y, &outXYZ->Z, J, C, h, whiteXYZ.X, whiteXYZ.Y,
+                                whiteXYZ.Z, Yb, La, surround));
+}
+
+uint32_t Colour_XYZ2JChQMsH(double* J, double* C, double* h, double* Q, double* M, double* s,
+                            double* H, colour inXYZ, colour whiteXYZ, double Yb, double La,
+                            ciecam02_surround surround) {
+  assert(J);
+  assert(C);
+  assert(h);
+  assert(Q);
+  assert(M);
+  assert(s);
+  assert(H);
+  return convert(COLOUR_XYZ2JChQMsH(J, C, h, Q, M, s, H, inXYZ.X, inXYZ.Y, inXYZ.Z, whiteXYZ.X,
+                                    whiteXYZ.Y, whiteXYZ.Z, Yb, La, surround));
+}
+
 // ---------------------------------------------------------------------------
 // CIE76 and CIE94 colour differences
 
@@ -104,14 +135,282 @@ uint32_t Colour_Lab2XYZ(colour* outXYZ, colour inLab, colour whiteXYZ) {
 // ---------------------------------------------------------------------------
 // Colour temperature
 
+// tmp is read as an unsigned integer; the conversion to double rounds a very
+// large one, which lies out of range anyway.
+uint32_t Colour_tmp2xy(colour* outxy, colour intmp) {
+  assert(outxy);
+  const double T = static_cast<double>(intmp.tmp);
+  return convert(COLOUR_tmp2xy(&outxy->x, &outxy->y, T));
+}
+
+// tmp receives the temperature truncated toward zero, a negative one as its
+// two's-complement pattern; a temperature that is not a number or does not fit
+// a signed long stores 0 and fails.
+uint32_t Colour_xy2tmp(colour* outtmp, colour inxy) {
+  assert(outtmp);
+  double t = 0.0;
+  const int r = COLOUR_xy2tmp(&t, inxy.x, inxy.y);
+  if (!local::planck::truncate_to_tmp(&outtmp->tmp, t)) return COLOUR_E_FAIL;
+  return convert(r);
+}
+
 // ---------------------------------------------------------------------------
 // RGB/XYZ matrix handles
+
+// The core functions let an allocation failure through as an exception; a C
+// caller cannot catch it, so the builders turn it into COLOUR_E_FAIL (the core
+// has then written no handle and released its temporaries).
+
+uint32_t Colour_GetMatrix(void** h, direction dir, colour red, colour green, colour blue,
+                          colour white) {
+  assert(h);
+  try {
+    return convert(COLOUR_Get_hMatrix(h, dir, red.x, red.y, green.x, green.y, blue.x, blue.y,
+                                      white.x, white.y));
+  } catch (...) {
+    return COLOUR_E_FAIL;
+  }
+}
+
+uint32_t Colour_GetMultiMatrix(void** h, void* first, void* second) {
+  assert(h);
+  try {
+    return convert(COLOUR_Get_hMultiMatrix(h, first, second));
+  } catch (...) {
+    return COLOUR_E_FAIL;
+  }
+}
+
+uint32_t Colour_GetMatrixValue(double* d, void* h, int row, int col) {
+  assert(d);
+  return convert(COLOUR_Get_MatrixValue(d, h, row, col));
+}
+
+uint32_t Colour_NormalizeMatrix_byAllRow(void** h) {
+  assert(h);
+  return convert(COLOUR_Normalize_hMatrix(h));
+}
+
+// Divides every element by the sum of row 1 (the Y row of an RGB -> XYZ
+// matrix), so that RGB (1, 1, 1) gives Y = 1; a sum that is not positive
+// leaves the matrix as it is and fails.
+uint32_t Colour_NormalizeMatrix_byY(void** h) {
+  assert(h);
+  if (!*h) return COLOUR_E_FAIL;
+  matrixtmp<double>& M = *static_cast<matrixtmp<double>*>(*h);
+  double s = 0;
+  for (short c = 0; c < 3; ++c) s = s + M(1, c);
+  if (!(s > 0)) return COLOUR_E_FAIL;
+  for (short r = 0; r < 3; ++r) {
+    for (short c = 0; c < 3; ++c) M(r, c) = M(r, c) / s;
+  }
+  return COLOUR_OK;
+}
+
+uint32_t Colour_ReleaseMatrix(void** h) {
+  assert(h);
+  return convert(COLOUR_Release_hMatrix(h));
+}
+
+uint32_t Colour_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, void* h, double vi1,
+                                double vi2, double vi3) {
+  assert(vo1);
+  assert(vo2);
+  assert(vo3);
+  return convert(COLOUR_ConvUsingMatrix(vo1, vo2, vo3, h, vi1, vi2, vi3));
+}
 
 // ---------------------------------------------------------------------------
 // Standard primaries and white points
 
+namespace {
+
+struct StandardChromaticity {
+  double x, y;
+};
+
+// Red, green, blue and white of each standard with primaries, by index 0..7:
+// Adobe RGB (1998), IEC 61966-2-1, EBU Tech. 3213, ITU-R BT.709, BT.1886 (on
+// the BT.709 primaries), BT.2020, SMPTE RP 145, DCI-P3 with the DCI white.
+constexpr StandardChromaticity kStandardRGBW[8][4] = {
+    {{0.64, 0.33}, {0.21, 0.71}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.29, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},
+    {{0.708, 0.292}, {0.17, 0.797}, {0.131, 0.046}, {0.3127, 0.329}},
+    {{0.63, 0.34}, {0.31, 0.595}, {0.155, 0.07}, {0.3127, 0.329}},
+    {{0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}, {0.314, 0.351}},
+};
+
+// White points by index 0..9: the whites above, then D50 and D65 (CIE 15).
+constexpr StandardChromaticity kStandardWhitePoint[10] = {
+    {0.3127, 0.329}, {0.3127, 0.329}, {0.3127, 0.329}, {0.3127, 0.329},  {0.3127, 0.329},
+    {0.3127, 0.329}, {0.3127, 0.329}, {0.314, 0.351},  {0.3457, 0.3585}, {0.3127, 0.329},
+};
+
+}  // namespace
+
+// Writes red, green, blue, white and a fifth all-zero record; every member
+// but x and y is 0, and all of them are 0 for an index without primaries.
+uint32_t Colour_getStandardRGBWgamutValue(colour* rgbw, colour_standard std) {
+  if (!rgbw) return COLOUR_E_INVALIDARG;
+  const uint32_t i = static_cast<uint32_t>(std);
+  std::memset(rgbw, 0, 5 * sizeof(colour));
+  if (i > 7u) return COLOUR_E_FAIL;
+  for (int k = 0; k < 4; ++k) {
+    rgbw[k].x = kStandardRGBW[i][k].x;
+    rgbw[k].y = kStandardRGBW[i][k].y;
+  }
+  return COLOUR_OK;
+}
+
+uint32_t Colour_getStandardWhitePointValue(colour* white, colour_standard std) {
+  if (!white) return COLOUR_E_INVALIDARG;
+  const uint32_t i = static_cast<uint32_t>(std);
+  std::memset(white, 0, sizeof(colour));
+  if (i > 9u) return COLOUR_E_FAIL;
+  white->x = kStandardWhitePoint[i].x;
+  white->y = kStandardWhitePoint[i].y;
+  return COLOUR_OK;
+}
+
 // ---------------------------------------------------------------------------
 // Standard tone curves
 
+namespace {
+#include "tintwell/tone_tables.inc"
+
+// 8-bit tables: Adobe RGB (1998) shares the 2.2 power curve of SMPTE-C and
+// BT.2020 the BT.709 curve; PQ and HLG exist only at 10 bits.
+const double* standard_lut_256(colour_standard std) {
+  switch (std) {
+    case StdADOBE_RGB:
+    case StdSMPTE_C:
+      return LutSMPTE_C;
+    case StdSRGB:
+      return LutSRGB;
+    case StdEBU:
+      return LutEBU;
+    case StdREC709:
+    case StdREC2020:
+      return LutREC709;
+    case StdREC1886:
+      return LutREC1886;
+    case StdDCI:
+      return LutDCI;
+    default:
+      return nullptr;
+  }
+}
+
+const double* standard_lut_1024(colour_standard std) {
+  switch (std) {
+    case StdADOBE_RGB:
+    case StdSMPTE_C:
+      return LutSMPTE_C_10bit;
+    case StdSRGB:
+      return LutSRGB_10bit;
+    case StdEBU:
+      return LutEBU_10bit;
+    case StdREC709:
+    case StdREC2020:
+      return LutREC709_10bit;
+    case StdREC1886:
+      return LutREC1886_10bit;
+    case StdDCI:
+      return LutDCI_10bit;
+    case StdPQ:
+      return LutPQ_10bit;
+    case StdHLG:
+      return LutHLG_10bit;
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+uint32_t Colour_getStandardLutValue(double* lut, colour_standard std) {
+  if (!lut) return COLOUR_E_INVALIDARG;
+  const double* table = standard_lut_256(std);
+  if (!table) return (std == StdPQ || std == StdHLG) ? COLOUR_E_INVALIDARG : COLOUR_E_FAIL;
+  std::memcpy(lut, table, 256 * sizeof(double));
+  return COLOUR_OK;
+}
+
+uint32_t Colour_getStandardLut(double* lut, unsigned int size, colour_standard std) {
+  if (size != 256 && size != 1024) return COLOUR_E_SIZE;
+  if (!lut) return COLOUR_E_INVALIDARG;
+  if (size == 1024) {
+    const double* table = standard_lut_1024(std);
+    if (!table) return COLOUR_E_INVALIDARG;
+    std::memcpy(lut, table, 1024 * sizeof(double));
+    return COLOUR_OK;
+  }
+  double buffer[256] = {};
+  const uint32_t result = Colour_getStandardLutValue(buffer, std);
+  if (static_cast<int32_t>(result) >= 0) std::memcpy(lut, buffer, sizeof buffer);
+  return result;
+}
+
 // ---------------------------------------------------------------------------
 // L* tone curve
+
+namespace local {
+namespace LSTAR {
+namespace {
+// Inverse CIE lightness (CIE 15) with the rounded constants 903.3 and
+// 903.3 * 0.008856 as a double; CIELAB's forward slope is 903.292.
+constexpr double kSlope = 903.3;
+constexpr double kThreshold = 7.9996247999999985;
+
+// CIELAB L* of a D50 grey of luminance Y against the D50 white of luminance Yw.
+uint32_t lightness(double* L, double Y, double Yw) {
+  const colour sample = Colour_D50(Y);
+  const colour white = Colour_D50(Yw);
+  double a, b, C, h;
+  return convert(
+      COLOUR_XYZ2Lab(L, &a, &b, &C, &h, sample.X, sample.Y, sample.Z, white.X, white.Y, white.Z));
+}
+
+// Luminance of lightness L for a white of luminance Yw.
+double luminance(double L, double Yw) {
+  if (L > kThreshold) return std::pow((L + 16) / 116, 3.0) * Yw;
+  return L * Yw / kSlope;
+}
+
+// Luminance at step i of n - 1 (N as a double) on the ramp from Lb to Lw,
+// exactly Yblack and Ywhite at the ends.
+double ramp(unsigned long i, double N, double Lw, double Lb, double Ywhite, double Yblack) {
+  if (i == 0) return Yblack;
+  const double di = static_cast<double>(i);
+  if (di == N) return Ywhite;
+  return luminance((di * Lw + (N - di) * Lb) / N, Ywhite);
+}
+}  // namespace
+
+uint32_t getLSTARLut(double* lut, unsigned long n, double Ywhite, double Yblack) {
+  if (!lut) return COLOUR_E_INVALIDARG;
+  double Lw, Lb;
+  const uint32_t white = lightness(&Lw, Ywhite, Ywhite);
+  if (white != COLOUR_OK) return white;
+  const double D = Ywhite - Yblack;
+  // Equal luminances would divide by zero and fill the table with non-finite numbers.
+  if (std::fabs(D) < DBL_EPSILON) return COLOUR_E_ZERO_DIVIDE;
+  const uint32_t result = lightness(&Lb, Yblack, Ywhite);
+  if (n == 0) return result;
+  const double N = static_cast<double>(n - 1);
+  for (unsigned long i = 0; i < n; ++i) lut[i] = (ramp(i, N, Lw, Lb, Ywhite, Yblack) - Yblack) / D;
+  return result;
+}
+}  // namespace LSTAR
+}  // namespace local
+
+uint32_t Colour_getLSTARLutValue(double* lut, double Ywhite, double Yblack) {
+  return local::LSTAR::getLSTARLut(lut, 256, Ywhite, Yblack);
+}
+
+uint32_t Colour_getLSTARLut(double* lut, unsigned int size, double Ywhite, double Yblack) {
+  if (size != 256 && size != 1024) return COLOUR_E_SIZE;
+  return local::LSTAR::getLSTARLut(lut, size, Ywhite, Yblack);
+}
