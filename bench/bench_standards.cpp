@@ -17,7 +17,8 @@ double g_white_table[10][2];
 colour g_white[kN];
 double g_lut[1024];
 double g_copy[1024];
-double g_ref[8][1024];  // each 256- and 1024-entry table, read once through the library
+double g_ref256[8][256];  // the tables, read once through the library
+double g_ref1024[8][1024];
 cmsToneCurve* g_srgb_curve;
 
 // The indices with a table of each size, in turn.
@@ -57,15 +58,27 @@ void tone_tables() {
       [](std::size_t i) { use(Colour_getStandardLut(g_lut, 1024, k1024[i % 8])); });
   // The bare copy of the same bytes.
   const auto copy256 = [](std::size_t i) {
-    std::memcpy(g_lut, g_ref[i % 8], 256 * sizeof(double));
+    std::memcpy(g_lut, g_ref256[i % 8], sizeof g_ref256[0]);
     use(g_lut);
   };
   add("getStandardLutValue", "kernel", copy256);
-  add("getStandardLut_256", "kernel", copy256);
-  add("getStandardLut_1024", "kernel", [](std::size_t i) {
-    std::memcpy(g_lut, g_ref[i % 8], 1024 * sizeof(double));
+  // The steps: one copy, or for 256 entries through a private zeroed buffer.
+  add("getStandardLutValue", "floor", copy256);
+  add("getStandardLut_256", "floor", [](std::size_t i) {
+    double buffer[256] = {};
+    use(buffer);
+    std::memcpy(buffer, g_ref256[i % 8], sizeof buffer);
+    use(buffer);
+    std::memcpy(g_lut, buffer, sizeof buffer);
     use(g_lut);
   });
+  add("getStandardLut_256", "kernel", copy256);
+  const auto copy1024 = [](std::size_t i) {
+    std::memcpy(g_lut, g_ref1024[i % 8], sizeof g_ref1024[0]);
+    use(g_lut);
+  };
+  add("getStandardLut_1024", "kernel", copy1024);
+  add("getStandardLut_1024", "floor", copy1024);
   // Equal work in Little CMS: the 256 entries of an sRGB curve as numbers.
   add("getStandardLutValue", "lcms", [](std::size_t) {
     for (int k = 0; k < 256; ++k) {
@@ -149,7 +162,8 @@ void setup() {
     g_white_table[s][0] = w.x, g_white_table[s][1] = w.y;
   }
   for (int s = 0; s < 8; ++s) {
-    Colour_getStandardLut(g_ref[s], s < 4 ? 256 : 1024, s < 4 ? k256[s] : k1024[s]);
+    Colour_getStandardLut(g_ref256[s], 256, k256[s]);
+    Colour_getStandardLut(g_ref1024[s], 1024, k1024[s]);
   }
   // IEC 61966-2-1 as a Little CMS parametric curve (type 4).
   const cmsFloat64Number srgb[5] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};

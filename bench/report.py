@@ -66,11 +66,12 @@ def main():
     run_path, machine_path, notes_path, out_path = sys.argv[1:5]
     run = json.load(open(run_path))
     table = medians(run)
-    order = []
+    # In the order of registration (the run itself is interleaved at random).
+    first = {}
     for b in run["benchmarks"]:
         op = b["run_name"].rsplit("/", 1)[0]
-        if op not in order:
-            order.append(op)
+        first[op] = min(first.get(op, b["family_index"]), b["family_index"])
+    order = sorted(first, key=first.get)
     reps = max((b.get("repetitions", 1) for b in run["benchmarks"]), default=1)
     rows, missed = [], []
     for op in order:
