@@ -176,6 +176,13 @@ inline uint32_t convert(int core) {
  * every other member 0. */
 colour Colour_D50(double Y);
 
+/* CIELUV of a sample given by its u'v' and Y, relative to the white's XYZ
+ * (CIE 15:2004). The output pointer is not tested. */
+uint32_t TransformColour2Luv(CIEUCSColour uv, double Y, colour white, CIELUVColour* Luv);
+/* u', v' and Y of a CIELUV colour relative to the white's XYZ. The output
+ * pointers are not tested. */
+uint32_t TransformLuv2uv(double* u, double* v, double* Y, CIELUVColour Luv, colour white);
+
 namespace local {
 namespace LSTAR {
 /* Tone curve of n entries in equal steps of CIE L* from the black's lightness
