@@ -128,19 +128,19 @@ class Rng {
 
 // Realistic inputs, generated once.
 struct Inputs {
-  colour xyz[kN];       // sample XYZ on the 0..1 scale (sRGB gamut, dark ones included)
-  colour xyz2[kN];      // second colours for the differences: small and large offsets
-  colour xyz100[kN];    // the samples on the 0..100 scale (CIECAM02)
-  colour lab[kN];       // L*, a*, b* of the samples (D65)
-  colour yxy[kN];       // Y, x, y of the samples
-  CIELUVColour luv[kN];  // CIELUV of the samples (D65)
-  CIEUCSColour uv[kN];  // u', v' of the samples
-  double jch[kN][3];    // CIECAM02 J, C, h of the samples (average surround)
-  colour tmp_day[kN];   // tmp in 4000..25000 K
+  colour xyz[kN];         // sample XYZ on the 0..1 scale (sRGB gamut, dark ones included)
+  colour xyz2[kN];        // second colours for the differences: small and large offsets
+  colour xyz100[kN];      // the samples on the 0..100 scale (CIECAM02)
+  colour lab[kN];         // L*, a*, b* of the samples (D65)
+  colour yxy[kN];         // Y, x, y of the samples
+  CIELUVColour luv[kN];   // CIELUV of the samples (D65)
+  CIEUCSColour uv[kN];    // u', v' of the samples
+  double jch[kN][3];      // CIECAM02 J, C, h of the samples (average surround)
+  colour tmp_day[kN];     // tmp in 4000..25000 K
   colour tmp_planck[kN];  // tmp in 2000..3499 K
-  double rgb[kN][3];    // linear RGB in 0..1
-  colour white;         // D65, Y = 1
-  colour white100;      // D65, Y = 100
+  double rgb[kN][3];      // linear RGB in 0..1
+  colour white;           // D65, Y = 1
+  colour white100;        // D65, Y = 100
 };
 
 const Inputs& inputs();

@@ -77,8 +77,8 @@ void forward() {
     const colour &c = in().xyz100[i], &w = in().white100;
     const ciecam02_surround s = surround_of(i);
     double* o = g_d[i];
-    use(COLOUR_XYZ2JChQMsH(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], c.X, c.Y, c.Z, w.X,
-                           w.Y, w.Z, kYb, kLa, s));
+    use(COLOUR_XYZ2JChQMsH(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], c.X, c.Y, c.Z, w.X, w.Y,
+                           w.Z, kYb, kLa, s));
   });
   const auto flr3 = [](std::size_t i) { store<3>(i, floor_forward(i)); };
   const auto flr7 = [](std::size_t i) { store<7>(i, floor_forward(i)); };
@@ -98,9 +98,9 @@ void forward() {
     for (std::size_t i = 0; i < kN; ++i) {
       double o[7] = {};
       const auto f = floor_forward(i);
-      const uint32_t r = Colour_XYZ2JChQMsH(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
-                                            in().xyz100[i], in().white100, kYb, kLa,
-                                            surround_of(i));
+      const uint32_t r =
+          Colour_XYZ2JChQMsH(&o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6], in().xyz100[i],
+                             in().white100, kYb, kLa, surround_of(i));
       if (!same_code(i, r, f.rc, why) ||
           !same_bits(i, {o[0], o[1], o[2], o[3], o[4], o[5], o[6]},
                      {f.v[0], f.v[1], f.v[2], f.v[3], f.v[4], f.v[5], f.v[6]}, why)) {
@@ -115,8 +115,7 @@ void inverse() {
   add("JCh2XYZ", "tintwell", [](std::size_t i) {
     static colour out[kN];
     const double* jch = in().jch[i];
-    use(Colour_JCh2XYZ(&out[i], jch[0], jch[1], jch[2], in().white100, kYb, kLa,
-                       surround_of(i)));
+    use(Colour_JCh2XYZ(&out[i], jch[0], jch[1], jch[2], in().white100, kYb, kLa, surround_of(i)));
   });
   add("COLOUR_JCh2XYZ", "tintwell", [](std::size_t i) {
     const double* jch = in().jch[i];

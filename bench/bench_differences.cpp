@@ -27,10 +27,10 @@ void lcms_pair(std::size_t i, Difference difference) {
   g_d[i][0] = difference(&lab1, &lab2);
 }
 
-#define TW_SAMPLE_PAIR                                                             \
-  const colour &c1 = in().xyz[i], &c2 = in().xyz2[i], &w = in().white;             \
-  (void)c1;                                                                        \
-  (void)c2;                                                                        \
+#define TW_SAMPLE_PAIR                                                 \
+  const colour &c1 = in().xyz[i], &c2 = in().xyz2[i], &w = in().white; \
+  (void)c1;                                                            \
+  (void)c2;                                                            \
   (void)w
 
 void delta_e76() {
@@ -72,8 +72,7 @@ void delta_e94() {
   add("COLOUR_cieDeltaE94", "tintwell", [](std::size_t i) {
     TW_SAMPLE_PAIR;
     const double k = 1.0;
-    use(COLOUR_cieDeltaE94(&g_d[i][0], c1.X, c1.Y, c1.Z, c2.X, c2.Y, c2.Z, w.X, w.Y, w.Z, k, k,
-                           k));
+    use(COLOUR_cieDeltaE94(&g_d[i][0], c1.X, c1.Y, c1.Z, c2.X, c2.Y, c2.Z, w.X, w.Y, w.Z, k, k, k));
   });
   const auto flr = [](std::size_t i) {
     TW_SAMPLE_PAIR;
@@ -89,8 +88,8 @@ void delta_e94() {
       TW_SAMPLE_PAIR;
       double o = 0;
       const double kL = 1 + (i % 3), kC = 1, kH = 1 + (i % 2);
-      const auto f = tw_floor::delta_e94(c1.X, c1.Y, c1.Z, c2.X, c2.Y, c2.Z, w.X, w.Y, w.Z, kL, kC,
-                                         kH);
+      const auto f =
+          tw_floor::delta_e94(c1.X, c1.Y, c1.Z, c2.X, c2.Y, c2.Z, w.X, w.Y, w.Z, kL, kC, kH);
       if (!same_code(i, Colour_cieDeltaE94(&o, c1, c2, w, kL, kC, kH), f.rc, why) ||
           !same_bits(i, {o}, {f.v[0]}, why)) {
         return false;

@@ -13,7 +13,7 @@ namespace tw_bench {
 namespace {
 
 double g_d[kN][3];
-colour g_rgbw[8][5];  // the primaries and white of the eight standards that have them
+colour g_rgbw[8][5];         // the primaries and white of the eight standards that have them
 void* g_srgb = nullptr;      // RGB -> XYZ of sRGB, built once
 void* g_srgb_inv = nullptr;  // XYZ -> RGB of sRGB
 void* g_scratch = nullptr;   // normalised in place, over and over
@@ -120,8 +120,7 @@ void building() {
     const colour* s = g_rgbw[i % 8];
     void* h = nullptr;
     const direction d = RGB2XYZ;
-    use(COLOUR_Get_hMatrix(&h, d, s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y, s[3].x,
-                           s[3].y));
+    use(COLOUR_Get_hMatrix(&h, d, s[0].x, s[0].y, s[1].x, s[1].y, s[2].x, s[2].y, s[3].x, s[3].y));
     use(COLOUR_Release_hMatrix(&h));
   });
   const auto flr = [](std::size_t i) { use(build(g_rgbw[i % 8], false, g_floor_m[i])); };

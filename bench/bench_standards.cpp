@@ -12,7 +12,7 @@ namespace tw_bench {
 namespace {
 
 colour g_rgbw[64][5];
-double g_rgbw_table[8][8];   // the chromaticities, read once through the library
+double g_rgbw_table[8][8];  // the chromaticities, read once through the library
 double g_white_table[10][2];
 colour g_white[kN];
 double g_lut[1024];
@@ -22,10 +22,10 @@ double g_ref1024[8][1024];
 cmsToneCurve* g_srgb_curve;
 
 // The indices with a table of each size, in turn.
-constexpr colour_standard k256[] = {StdADOBE_RGB, StdSRGB, StdEBU,     StdREC709,
+constexpr colour_standard k256[] = {StdADOBE_RGB, StdSRGB,    StdEBU,     StdREC709,
                                     StdREC1886,   StdREC2020, StdSMPTE_C, StdDCI};
-constexpr colour_standard k1024[] = {StdSRGB, StdEBU, StdREC709, StdREC1886,
-                                     StdSMPTE_C, StdDCI, StdPQ, StdHLG};
+constexpr colour_standard k1024[] = {StdSRGB,    StdEBU, StdREC709, StdREC1886,
+                                     StdSMPTE_C, StdDCI, StdPQ,     StdHLG};
 
 void primaries() {
   add("getStandardRGBWgamutValue", "tintwell", [](std::size_t i) {
@@ -154,7 +154,8 @@ void setup() {
   for (int s = 0; s < 8; ++s) {
     colour rgbw[5];
     Colour_getStandardRGBWgamutValue(rgbw, colour_standard(s));
-    for (int k = 0; k < 4; ++k) g_rgbw_table[s][2 * k] = rgbw[k].x, g_rgbw_table[s][2 * k + 1] = rgbw[k].y;
+    for (int k = 0; k < 4; ++k)
+      g_rgbw_table[s][2 * k] = rgbw[k].x, g_rgbw_table[s][2 * k + 1] = rgbw[k].y;
   }
   for (int s = 0; s < 10; ++s) {
     colour w;

@@ -303,10 +303,9 @@ inline double de2000_lab(double L1, double a1, double b1, double L2, double a2, 
       hbar = m;
     }
   }
-  const double T = 1 - 0.17 * std::cos(de2k_radian(hbar - 30)) +
-                   0.24 * std::cos(de2k_radian(2 * hbar)) +
-                   0.32 * std::cos(de2k_radian(3 * hbar + 6)) -
-                   0.2 * std::cos(de2k_radian(4 * hbar - 63));
+  const double T =
+      1 - 0.17 * std::cos(de2k_radian(hbar - 30)) + 0.24 * std::cos(de2k_radian(2 * hbar)) +
+      0.32 * std::cos(de2k_radian(3 * hbar + 6)) - 0.2 * std::cos(de2k_radian(4 * hbar - 63));
   const double SH = 1 + 0.015 * Cbarp * T;
   const double Cbarp7 = std::pow(Cbarp, 7.0);
   const double RC = 2 * std::sqrt(Cbarp7 / (Cbarp7 + 6103515625.0));
@@ -437,7 +436,8 @@ inline Out cam_forward(const Cam& m, double X, double Y, double Z, double cart[6
   const double et = 0.25 * (std::cos(hr + 2) + 3.8);
   const double t =
       (3846.153846153846 * m.Nc * m.Nbb * et * std::sqrt(a * a + bb * bb)) / (ra + ga + 1.05 * ba);
-  const double C = std::pow(t, 0.9) * std::sqrt(J / 100) * std::pow(1.64 - std::pow(0.29, m.n), 0.73);
+  const double C =
+      std::pow(t, 0.9) * std::sqrt(J / 100) * std::pow(1.64 - std::pow(0.29, m.n), 0.73);
   const double Q = (4 / m.c) * std::sqrt(J / 100) * (m.Aw + 4) * std::pow(m.FL, 0.25);
   const double M = C * std::pow(m.FL, 0.25);
   const double s = 100 * std::sqrt(M / Q);
@@ -457,8 +457,8 @@ inline double cam_decompress(double va, double FL) {
 inline Out cam_inverse(const Cam& m, double J, double C, double h) {
   double Rw, Gw, Bw;
   cat02(m.Xw, m.Yw, m.Zw, &Rw, &Gw, &Bw);
-  const double t = std::pow(
-      C / (std::sqrt(J / 100) * std::pow(1.64 - std::pow(0.29, m.n), 0.73)), 1.1111111111111112);
+  const double t = std::pow(C / (std::sqrt(J / 100) * std::pow(1.64 - std::pow(0.29, m.n), 0.73)),
+                            1.1111111111111112);
   const double hr = h * 3.141592653589793 / 180;
   const double et = 0.25 * (std::cos(hr + 2) + 3.8);
   const double A = m.Aw * std::pow(J / 100, 1 / (m.c * m.z));
