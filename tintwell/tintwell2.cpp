@@ -525,10 +525,9 @@ uint32_t Colour_getStandardLut(double* lut, unsigned int size, colour_standard s
     std::memcpy(lut, table, 1024 * sizeof(double));
     return COLOUR_OK;
   }
-  double buffer[256] = {};
-  const uint32_t result = Colour_getStandardLutValue(buffer, std);
-  if (static_cast<int32_t>(result) >= 0) std::memcpy(lut, buffer, sizeof buffer);
-  return result;
+  // Colour_getStandardLutValue writes nothing unless it succeeds, so it can fill
+  // the caller's buffer directly: no zeroed staging copy of 2 KiB per call.
+  return Colour_getStandardLutValue(lut, std);
 }
 
 // ---------------------------------------------------------------------------
