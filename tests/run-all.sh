@@ -10,7 +10,7 @@ export TINTWELL_JOBS=${TINTWELL_JOBS:-$(nproc)}
 # shellcheck source=../cmake/ensure-packages.sh
 . "$root/cmake/ensure-packages.sh"
 ensure_packages cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev liblcms2-dev \
-  binutils python3 pkg-config
+  binutils python3 pkg-config libcli11-dev nlohmann-json3-dev
 
 for stage in "$root"/tests/stages/[0-9][0-9]-*.sh; do
   echo

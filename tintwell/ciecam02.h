@@ -3,4 +3,62 @@
 #ifndef TINTWELL_CIECAM02_H
 #define TINTWELL_CIECAM02_H
 
+// One sample and its appearance correlates; hue angles in degrees.
+struct CIECAM02color {
+  double X, Y, Z;  // tristimulus values of the sample
+  double J;        // lightness
+  double C;        // chroma
+  double h;        // hue angle
+  double H;        // hue quadrature
+  double Q;        // brightness
+  double M;        // colourfulness
+  double s;        // saturation
+  double ac, bc;   // C cos h, C sin h
+  double as, bs;   // s cos h, s sin h
+  double am, bm;   // M cos h, M sin h
+};
+
+// Viewing conditions. La, Yb and F are read only by the set-up.
+struct CIECAM02vc {
+  double Xw, Yw, Zw;  // adopted white
+  double Aw;          // achromatic response of the white
+  double La;          // adapting-field luminance, cd/m^2
+  double Yb;          // background luminance factor
+  double n;           // Yb / Yw
+  double z;           // base exponent 1.48 + sqrt(n)
+  double F;           // surround factor for the degree of adaptation
+  double c;           // impact of the surround
+  double Nbb;         // background induction factor
+  double Nc;          // chromatic induction factor
+  double Ncb;         // chromatic background induction factor (= Nbb)
+  double FL;          // luminance-level adaptation factor
+  double D;           // degree of adaptation, not clamped
+};
+
+// Fills *vc; 0 on success, -1 when Yw, La or Yb/Yw is exactly 0 or a CAT02
+// response of the white is exactly 0.
+int setup_viewing_conditions(CIECAM02vc* vc, double Xw, double Yw, double Zw, double Yb, double La,
+                             double F, double c, double Nc);
+
+// Hue quadrature H (0..400) of a hue angle h in degrees.
+double hue_quadrature(double h);
+
+// Forward model: fills the correlates of color from its X, Y, Z.
+CIECAM02color forwardCIECAM02(CIECAM02color color, CIECAM02vc vc);
+
+// Inverse model: replaces X, Y, Z of color by those of its J, C, h.
+CIECAM02color inverseCIECAM02(CIECAM02color color, CIECAM02vc vc);
+
+// Entry routines: set up the viewing conditions anew, run the model and store
+// the results; 0 on success, -1 (nothing written) when the set-up fails.
+extern "C" {
+int xyz2jch_ciecam02(double* J, double* C, double* h, double X, double Y, double Z, double Xw,
+                     double Yw, double Zw, double Yb, double La, double F, double c, double Nc);
+int xyz2jchqmsh_ciecam02(double* J, double* C, double* h, double* Q, double* M, double* s,
+                         double* H, double X, double Y, double Z, double Xw, double Yw, double Zw,
+                         double Yb, double La, double F, double c, double Nc);
+int jch2xyz_ciecam02(double* X, double* Y, double* Z, double J, double C, double h, double Xw,
+                     double Yw, double Zw, double Yb, double La, double F, double c, double Nc);
+}
+
 #endif  // TINTWELL_CIECAM02_H

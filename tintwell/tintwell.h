@@ -78,6 +78,38 @@ TINTWELL_API int COLOUR_ConvUsingMatrix(double* vo1, double* vo2, double* vo3, v
 
 // f(v / vn) of the CIELAB companding function; UNDEFINED (and *d = 0) when vn is 0.
 int XYZ2Lab_f(double* d, const double& v, const double& vn);
+
+// Steps of the CIEDE2000 formula (CIE 142-2001; Sharma, Wu and Dalal 2005). Angles
+// in degrees; every degree/radian conversion uses pi = 3.1415926535.
+namespace dE2k {
+double Chroma(double a, double b);
+void culcC(double a1, double b1, double a2, double b2, double* a1p, double* a2p, double* C1p,
+           double* C2p);
+double Degree(double radian);
+double Radian(double degree);
+void culch(double a1p, double a2p, double b1, double b2, double* h1p, double* h2p);
+void culcDeltah(double h1p, double h2p, double C1p, double C2p, double* dhp);
+double culcMeanh(double h1p, double h2p, double C1p, double C2p);
+// The whole formula on two CIELAB colours, kL = kC = kH = 1.
+double DeltaE00(double L1, double a1, double b1, double L2, double a2, double b2);
+}  // namespace dE2k
+
+// F, c and Nc of a CIECAM02 surround; writes nothing for an unrecognised one.
+// Returns SUCCESS in every case.
+int XYZ2JCh_Surround(double* f, double* c, double* nc, const ciecam02_surround& surround);
+
+namespace local {
+namespace planck {
+// Spectral radiant exitance (W m^-3) of a Planckian radiator in air at the
+// wavelength (metres) and temperature (kelvin).
+double s(const double& wavelength, const double& T);
+// Chromaticity of a Planckian radiator against the CIE 1931 2-degree observer.
+void t2xy(double* x, double* y, const double& T);
+// Stores t truncated toward zero as a signed long's bit pattern; a NaN or a
+// value outside long's range stores 0 and returns false.
+bool truncate_to_tmp(unsigned long* tmp, const double& t);
+}  // namespace planck
+}  // namespace local
 #endif
 
 #endif  // TINTWELL_TINTWELL_H

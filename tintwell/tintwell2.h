@@ -175,6 +175,21 @@ inline uint32_t convert(int core) {
 /* D50 reference white (X = 0.9642, Z = 0.8249 at Y = 1) scaled to luminance Y,
  * every other member 0. */
 colour Colour_D50(double Y);
+
+/* CIELUV of a sample given by its u'v' and Y, relative to the white's XYZ
+ * (CIE 15:2004). The output pointer is not tested. */
+uint32_t TransformColour2Luv(CIEUCSColour uv, double Y, colour white, CIELUVColour* Luv);
+/* u', v' and Y of a CIELUV colour relative to the white's XYZ. The output
+ * pointers are not tested. */
+uint32_t TransformLuv2uv(double* u, double* v, double* Y, CIELUVColour Luv, colour white);
+
+namespace local {
+namespace LSTAR {
+/* Tone curve of n entries in equal steps of CIE L* from the black's lightness
+ * to the white's, as luminance normalised to 0 at Yblack and 1 at Ywhite. */
+uint32_t getLSTARLut(double* lut, unsigned long n, double Ywhite, double Yblack);
+}  // namespace LSTAR
+}  // namespace local
 #endif
 
 #endif /* TINTWELL_TINTWELL2_H */

@@ -52,9 +52,10 @@ TEST(Chromaticity, XYZ2xyFailsOnlyOnAnExactlyZeroSum) {
     double X, Y, Z;
     uint32_t code;
   } cases[] = {
-      {0, 0, 0, COLOUR_E_FAIL},  {1, -1, 0, COLOUR_E_FAIL},
-      {1e-300, 0, 0, COLOUR_OK}, {1, -2, 0, COLOUR_OK},  // tiny or negative sums divide
-      {kNaN, 0, 0, COLOUR_OK},   {kInf, 1, 1, COLOUR_OK},
+      {0, 0, 0, COLOUR_E_FAIL},          {1, -1, 0, COLOUR_E_FAIL},
+      {-0.0, -0.0, -0.0, COLOUR_E_FAIL},                         // -0 is exactly zero too
+      {1e-300, 0, 0, COLOUR_OK},         {1, -2, 0, COLOUR_OK},  // tiny or negative sums divide
+      {kNaN, 0, 0, COLOUR_OK},           {kInf, 1, 1, COLOUR_OK},
   };
   for (const Case& c : cases) {
     colour out = sentinel();
@@ -83,10 +84,12 @@ TEST(Chromaticity, Yxy2XZLeavesY) {
   out.Z = before.Z;
   EXPECT_TRUE(same_bytes(before, out));
 
-  in.y = 0.0;
-  out = before;
-  EXPECT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_E_FAIL);
-  EXPECT_TRUE(same_bytes(before, out));
+  for (double zero : {0.0, -0.0}) {
+    in.y = zero;
+    out = before;
+    EXPECT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_E_FAIL);
+    EXPECT_TRUE(same_bytes(before, out));
+  }
 }
 
 TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Turns the JSON of a Google Benchmark run into bench/RESULTS.md.
+
+Usage: report.py RUN.json MACHINE.txt NOTES.md OUT.md
+
+Each benchmark is "<operation>/<side>"; the medians of the repetitions are
+paired by operation and set against the targets of the performance issue.
+"""
+import json
+import sys
+
+# Operations where Little CMS does equal work and tintwell must not be slower.
+LCMS_TARGET = {"XYZ2Lab", "cieDeltaE94", "cieDeltaE2000", "XYZ2JCh", "JCh2XYZ",
+               "ConvUsingMatrix", "getStandardLutValue"}
+# Bare kernels and the ratio allowed against them.
+KERNEL_TARGET = {"ConvUsingMatrix": 2.0, "getStandardLutValue": 1.5,
+                 "getStandardLut_256": 1.5, "getStandardLut_1024": 1.5}
+# The Planckian branch against its bare loop (which is its floor).
+PLANCK_TARGET = {"tmp2xy_planckian": 1.3, "COLOUR_tmp2xy_planckian": 1.3}
+FLOOR_TARGET = 1.1
+# The only paths that may allocate: building and combining matrices.
+MAY_ALLOCATE = ("GetMatrix", "COLOUR_Get_hMatrix", "GetMultiMatrix", "COLOUR_Get_hMultiMatrix")
+
+LCMS_NAME = {
+    "XYZ2Lab": "cmsXYZ2Lab + cmsLab2LCh",
+    "Lab2XYZ": "cmsLab2XYZ",
+    "cieDeltaE": "2 cmsXYZ2Lab + cmsDeltaE",
+    "cieDeltaE94": "2 cmsXYZ2Lab + cmsCIE94DeltaE",
+    "cieDeltaE2000": "2 cmsXYZ2Lab + cmsCIE2000DeltaE",
+    "XYZ2JCh": "cmsCIECAM02Init + Forward + Done",
+    "JCh2XYZ": "cmsCIECAM02Init + Reverse + Done",
+    "tmp2xy_daylight": "cmsWhitePointFromTemp",
+    "ConvUsingMatrix": "_cmsMAT3eval",
+    "getStandardLutValue": "256 x cmsEvalToneCurveFloat",
+}
+KERNEL_NAME = {"ConvUsingMatrix": "inline 3x3 multiply", "getStandardLutValue": "memcpy",
+               "getStandardLut_256": "memcpy", "getStandardLut_1024": "memcpy"}
+
+
+def medians(run):
+    out = {}
+    for b in run["benchmarks"]:
+        if b.get("aggregate_name") not in (None, "median"):
+            continue
+        if b.get("error_occurred"):
+            continue
+        op, side = b["run_name"].rsplit("/", 1)
+        unit = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+        out.setdefault(op, {})[side] = (b["real_time"] * unit, b.get("allocs", 0.0))
+    return out
+
+
+def fmt(ns):
+    return "—" if ns is None else (f"{ns:.1f}" if ns < 1000 else f"{ns:,.0f}")
+
+
+def ratio(a, b):
+    return None if a is None or b is None or b == 0 else a / b
+
+
+def rfmt(r):
+    return "—" if r is None else f"{r:.2f}"
+
+
+def main():
+    run_path, machine_path, notes_path, out_path = sys.argv[1:5]
+    run = json.load(open(run_path))
+    table = medians(run)
+    # In the order of registration (the run itself is interleaved at random).
+    first = {}
+    for b in run["benchmarks"]:
+        op = b["run_name"].rsplit("/", 1)[0]
+        first[op] = min(first.get(op, b["family_index"]), b["family_index"])
+    order = sorted(first, key=first.get)
+    reps = max((b.get("repetitions", 1) for b in run["benchmarks"]), default=1)
+    rows, missed = [], []
+    for op in order:
+        sides = table.get(op, {})
+        tw, tw_allocs = sides.get("tintwell", (None, 0.0))
+        fl = sides.get("floor", (None, 0.0))[0]
+        lc = sides.get("lcms", (None, 0.0))[0]
+        kn = sides.get("kernel", (None, 0.0))[0]
+        checks = []
+        r_floor = ratio(tw, fl)
+        if r_floor is not None:
+            limit = PLANCK_TARGET.get(op)
+            checks.append(("floor", r_floor, FLOOR_TARGET))
+            if limit:
+                checks.append(("bare loop", r_floor, limit))
+        r_lcms = ratio(tw, lc)
+        if op in LCMS_TARGET and r_lcms is not None:
+            checks.append(("Little CMS", r_lcms, 1.0))
+        r_kernel = ratio(tw, kn)
+        if op in KERNEL_TARGET and r_kernel is not None:
+            checks.append((KERNEL_NAME[op], r_kernel, KERNEL_TARGET[op]))
+        may_allocate = op.startswith(MAY_ALLOCATE)
+        allocs_ok = may_allocate or tw_allocs == 0
+        verdicts = []
+        for name, r, limit in checks:
+            ok = r <= limit
+            verdicts.append(f"{'✓' if ok else '✗'} ≤{limit:g}× {name}")
+            if not ok:
+                missed.append(f"`{op}`: {r:.2f}× {name} (target ≤ {limit:g}×)")
+        if not allocs_ok:
+            verdicts.append("✗ allocates")
+            missed.append(f"`{op}`: {tw_allocs:g} heap allocations per call (target 0)")
+        ref_name = LCMS_NAME.get(op, KERNEL_NAME.get(op, ""))
+        ref_ns = lc if lc is not None else kn
+        rows.append("| `{}` | {} | {} | {} | {} | {} | {} | {} | {:g} | {} |".format(
+            op, fmt(tw), fmt(fl), rfmt(r_floor), ref_name, fmt(ref_ns),
+            rfmt(ratio(tw, ref_ns)), rfmt(ratio(fl, ref_ns)) if ref_ns else "—", tw_allocs,
+            "; ".join(verdicts)))
+        if kn is not None and lc is not None:
+            rows.append("| ↳ `{}` | | | | {} | {} | {} | {} | | |".format(
+                op, KERNEL_NAME[op], fmt(kn), rfmt(ratio(tw, kn)), rfmt(ratio(fl, kn))))
+    with open(out_path, "w") as out:
+        out.write("# Benchmark results\n\n")
+        out.write("Written by `bash bench/run.sh` (do not edit the tables by hand; the analysis at "
+                  "the end is kept in `bench/RESULTS.notes.md`).\n\n")
+        out.write("## Machine\n\n```\n" + open(machine_path).read().strip() + "\n```\n\n")
+        ctx = run["context"]
+        out.write("## Method\n\n")
+        out.write(f"- One run of one binary (`tintwell_bench`, Release), {reps} repetitions of every "
+                  "benchmark in random interleaved order (`--benchmark_enable_random_interleaving`), "
+                  "each figure the **median** of its repetitions, in ns of wall time per call; "
+                  f"pinned to one CPU. Run started {ctx.get('date', '?')}.\n")
+        out.write("- Every call works on 1024 pre-generated, varied inputs (sRGB colours with one in "
+                  "eight dark, colour pairs near and far, temperatures, RGB triples) and stores its "
+                  "results, as a host converting an image does.\n")
+        out.write("- **tintwell**: the exported function called through `libtintwell.so`. **floor**: "
+                  "the same steps (same libm calls, same operations in the same order) written "
+                  "inline on local doubles; before timing, the binary checks that every floor gives "
+                  "the library's results bit for bit. **Little CMS** (2.x, Debian) and **bare "
+                  "kernels** as named.\n")
+        out.write("- *allocs/call*: heap allocations per call, counted by the interposed `malloc`, "
+                  "`calloc` and `realloc` of the benchmark binary over 2048 calls.\n")
+        out.write("- *×floor* = tintwell / floor; *×ref* = tintwell / reference; *floor ×ref* = "
+                  "floor / reference (what the specified arithmetic alone costs against the "
+                  "reference).\n\n")
+        out.write("## Results\n\n")
+        out.write("| Operation | tintwell ns | floor ns | ×floor | reference | ref ns | ×ref | "
+                  "floor ×ref | allocs/call | targets |\n")
+        out.write("|---|---:|---:|---:|---|---:|---:|---:|---:|---|\n")
+        out.write("\n".join(rows) + "\n\n")
+        out.write("## Targets missed in this run\n\n")
+        out.write("\n".join(f"- {m}" for m in missed) + "\n\n" if missed else "None.\n\n")
+        out.write(open(notes_path).read())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,25 @@
+/* A C host of the installed library: the CIEDE2000 difference between a
+ * target and a measured colour, checking every result code. */
+#include <stdio.h>
+#include <string.h>
+#include <tintwell/tintwell2.h>
+
+int main(void) {
+  colour rgbw[5], target, measured, white;
+  void* h = NULL;
+  double dE00 = 0.0;
+  memset(&target, 0, sizeof target);
+  memset(&measured, 0, sizeof measured);
+  memset(&white, 0, sizeof white);
+
+  if (Colour_getStandardRGBWgamutValue(rgbw, StdSRGB) != COLOUR_OK) return 1;
+  if (Colour_GetMatrix(&h, RGB2XYZ, rgbw[0], rgbw[1], rgbw[2], rgbw[3]) != COLOUR_OK) return 1;
+  Colour_ConvUsingMatrix(&white.X, &white.Y, &white.Z, h, 1.0, 1.0, 1.0);
+  Colour_ConvUsingMatrix(&target.X, &target.Y, &target.Z, h, 0.5, 0.3, 0.2);
+  Colour_ConvUsingMatrix(&measured.X, &measured.Y, &measured.Z, h, 0.52, 0.29, 0.21);
+  Colour_ReleaseMatrix(&h);
+
+  if (Colour_cieDeltaE2000(&dE00, target, measured, white) != COLOUR_OK) return 1;
+  printf("C host: dE00 = %.4f\n", dE00);
+  return dE00 > 0.0 && dE00 < 10.0 ? 0 : 1;
+}

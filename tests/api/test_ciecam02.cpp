@@ -1,0 +1,401 @@
+// CIECAM02 appearance operations (CIE 159:2004) through the shared library.
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "support.h"
+#include "tintwell/tintwell.h"
+
+using namespace tw_test;
+
+namespace {
+
+const ciecam02_surround kSurrounds[] = {ciecam02_average, ciecam02_dim, ciecam02_dark};
+
+// Sample and viewing conditions of the worked example of CIE 159:2004.
+const colour kSample = xyz(19.31, 23.93, 10.14);
+const colour kWhite = xyz(98.88, 90.00, 32.03);
+constexpr double kYb = 18, kLa = 200;
+
+// D65 on the 0..100 scale for the display-gamut grids.
+const colour kD65 = xyz(95.047, 100.0, 108.883);
+
+// Linear sRGB (IEC 61966-2-1) in steps of 0.1, black excluded, scaled to Y = 100.
+std::vector<colour> srgb_grid() {
+  std::vector<colour> grid;
+  for (int r = 0; r <= 10; ++r)
+    for (int g = 0; g <= 10; ++g)
+      for (int b = 0; b <= 10; ++b) {
+        if (r + g + b == 0) continue;
+        const double R = r / 10.0, G = g / 10.0, B = b / 10.0;
+        grid.push_back(xyz(100 * (0.4124 * R + 0.3576 * G + 0.1805 * B),
+                           100 * (0.2126 * R + 0.7152 * G + 0.0722 * B),
+                           100 * (0.0193 * R + 0.1192 * G + 0.9505 * B)));
+      }
+  return grid;
+}
+
+struct Correlates {
+  double J, C, h, Q, M, s, H;
+};
+
+Correlates sentinel_correlates() {
+  const colour s = sentinel();
+  return {s.J, s.C, s.h, s.Q, s.M, s.s, s.H};
+}
+
+uint32_t forward(Correlates* o, colour in, colour white, double Yb, double La,
+                 ciecam02_surround surround) {
+  return Colour_XYZ2JChQMsH(&o->J, &o->C, &o->h, &o->Q, &o->M, &o->s, &o->H, in, white, Yb, La,
+                            surround);
+}
+
+void expect_untouched(const Correlates& o) {
+  const Correlates s = sentinel_correlates();
+  EXPECT_BITS(s.J, o.J);
+  EXPECT_BITS(s.C, o.C);
+  EXPECT_BITS(s.h, o.h);
+  EXPECT_BITS(s.Q, o.Q);
+  EXPECT_BITS(s.M, o.M);
+  EXPECT_BITS(s.s, o.s);
+  EXPECT_BITS(s.H, o.H);
+}
+
+// A white whose CAT02 response of the given row is exactly zero in IEEE
+// double, evaluated in the order (m0 X + m1 Y) + m2 Z. Searched near the root
+// in Z for a few X, Y, since not every root is representable.
+colour white_with_zero_response(double m0, double m1, double m2) {
+  for (double X = 1; X < 64; X += 1) {
+    const double Y = 100, partial = m0 * X + m1 * Y;
+    double Z = -partial / m2;
+    for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, kInf)) {
+      if (partial + m2 * Z == 0.0) return xyz(X, Y, Z);
+    }
+    Z = -partial / m2;
+    for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, -kInf)) {
+      if (partial + m2 * Z == 0.0) return xyz(X, Y, Z);
+    }
+  }
+  ADD_FAILURE() << "no white with a zero response found";
+  return xyz(0, 0, 0);
+}
+
+}  // namespace
+
+TEST(CIECAM02, WorkedExampleOfCIE159) {
+  Correlates o;
+  ASSERT_EQ(forward(&o, kSample, kWhite, kYb, kLa, ciecam02_average), COLOUR_OK);
+  // CIE 159:2004 prints the correlates to four decimals.
+  EXPECT_NEAR(o.J, 48.0314, 5e-5);
+  EXPECT_NEAR(o.C, 38.7789, 5e-5);
+  EXPECT_NEAR(o.h, 191.0452, 5e-5);
+  EXPECT_NEAR(o.H, 240.8885, 5e-5);
+  EXPECT_NEAR(o.Q, 183.1240, 5e-5);
+  EXPECT_NEAR(o.M, 38.7789, 5e-5);
+  EXPECT_NEAR(o.s, 46.0177, 5e-5);
+}
+
+TEST(CIECAM02, DimAndDarkSurrounds) {
+  struct Case {
+    ciecam02_surround surround;
+    double J, C, h;
+  } cases[] = {{ciecam02_dim, 53.3479, 35.1262, 186.5395},
+               {ciecam02_dark, 57.1059, 30.9433, 181.2759}};
+  for (const Case& c : cases) {
+    double J, C, h;
+    ASSERT_EQ(Colour_XYZ2JCh(&J, &C, &h, kSample, kWhite, kYb, kLa, c.surround), COLOUR_OK);
+    EXPECT_NEAR(J, c.J, 5e-5) << c.surround;
+    EXPECT_NEAR(C, c.C, 5e-5) << c.surround;
+    EXPECT_NEAR(h, c.h, 5e-5) << c.surround;
+  }
+}
+
+TEST(CIECAM02, AllForwardOperationsAgreeToTheBit) {
+  for (ciecam02_surround surround : kSurrounds) {
+    Correlates full;
+    ASSERT_EQ(forward(&full, kSample, kWhite, kYb, kLa, surround), COLOUR_OK);
+    double J1, C1, h1, J2, C2, h2;
+    ASSERT_EQ(Colour_XYZ2JCh(&J1, &C1, &h1, kSample, kWhite, kYb, kLa, surround), COLOUR_OK);
+    ASSERT_EQ(COLOUR_XYZ2JCh(&J2, &C2, &h2, kSample.X, kSample.Y, kSample.Z, kWhite.X, kWhite.Y,
+                             kWhite.Z, kYb, kLa, surround),
+              COLOUR_CORE_SUCCESS);
+    Correlates core;
+    ASSERT_EQ(
+        COLOUR_XYZ2JChQMsH(&core.J, &core.C, &core.h, &core.Q, &core.M, &core.s, &core.H, kSample.X,
+                           kSample.Y, kSample.Z, kWhite.X, kWhite.Y, kWhite.Z, kYb, kLa, surround),
+        COLOUR_CORE_SUCCESS);
+    for (double J : {J1, J2, core.J}) EXPECT_BITS(full.J, J);
+    for (double C : {C1, C2, core.C}) EXPECT_BITS(full.C, C);
+    for (double h : {h1, h2, core.h}) EXPECT_BITS(full.h, h);
+    EXPECT_BITS(full.Q, core.Q);
+    EXPECT_BITS(full.M, core.M);
+    EXPECT_BITS(full.s, core.s);
+    EXPECT_BITS(full.H, core.H);
+  }
+}
+
+// The inverse uses coefficients rounded to five decimals, so the round trip
+// is close but not exact; inside a display gamut it stays below 1e-4.
+TEST(CIECAM02, RoundTripOverTheSRGBGamut) {
+  const std::vector<colour> grid = srgb_grid();
+  for (ciecam02_surround surround : kSurrounds) {
+    double worst = 0;
+    for (const colour& in : grid) {
+      double J, C, h;
+      ASSERT_EQ(Colour_XYZ2JCh(&J, &C, &h, in, kD65, 20, 64, surround), COLOUR_OK);
+      colour out = sentinel();
+      ASSERT_EQ(Colour_JCh2XYZ(&out, J, C, h, kD65, 20, 64, surround), COLOUR_OK);
+      worst = std::max({worst, std::fabs(out.X - in.X) / in.X, std::fabs(out.Y - in.Y) / in.Y,
+                        std::fabs(out.Z - in.Z) / in.Z});
+    }
+    EXPECT_LT(worst, 1e-4) << "surround " << surround;
+    EXPECT_GT(worst, 0.0) << "the rounded inverse coefficients leave a residue";
+  }
+}
+
+TEST(CIECAM02, JCh2XYZWritesOnlyXYZ) {
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_JCh2XYZ(&out, 48.0314, 38.7789, 191.0452, kWhite, kYb, kLa, ciecam02_average),
+            COLOUR_OK);
+  EXPECT_NEAR(out.X, kSample.X, 1e-3);
+  EXPECT_NEAR(out.Y, kSample.Y, 1e-3);
+  EXPECT_NEAR(out.Z, kSample.Z, 1e-3);
+  out.X = before.X;
+  out.Y = before.Y;
+  out.Z = before.Z;
+  EXPECT_TRUE(same_bytes(before, out));
+}
+
+// Yw, La and Yb/Yw are tested for exact zero (in that order), then the
+// white's CAT02 responses B, R, G; every failure writes nothing.
+TEST(CIECAM02, SetUpFailuresWriteNothing) {
+  struct Case {
+    const char* what;
+    colour white;
+    double Yb, La;
+  } cases[] = {
+      {"Yw = 0", xyz(95, 0, 108), 20, 64},
+      {"Yw = -0", xyz(95, -0.0, 108), 20, 64},
+      {"La = 0", kD65, 20, 0},
+      {"Yb = 0", kD65, 0, 64},
+      {"Yb/Yw underflows to 0", kD65, 4.9e-324, 64},
+      {"CAT02 B of the white = 0", white_with_zero_response(0.003, 0.0136, 0.9834), 20, 64},
+      {"CAT02 R of the white = 0", white_with_zero_response(0.7328, 0.4296, -0.1624), 20, 64},
+      {"CAT02 G of the white = 0", white_with_zero_response(-0.7036, 1.6975, 0.0061), 20, 64},
+  };
+  for (const Case& c : cases) {
+    for (ciecam02_surround surround : kSurrounds) {
+      Correlates o = sentinel_correlates();
+      EXPECT_EQ(forward(&o, kSample, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL) << c.what;
+      expect_untouched(o);
+      double J = o.J, C = o.C, h = o.h;
+      EXPECT_EQ(Colour_XYZ2JCh(&J, &C, &h, kSample, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL);
+      EXPECT_EQ(COLOUR_XYZ2JCh(&J, &C, &h, kSample.X, kSample.Y, kSample.Z, c.white.X, c.white.Y,
+                               c.white.Z, c.Yb, c.La, surround),
+                COLOUR_CORE_UNDEFINED);
+      EXPECT_BITS(o.J, J);
+      EXPECT_BITS(o.C, C);
+      EXPECT_BITS(o.h, h);
+      colour out = sentinel();
+      EXPECT_EQ(Colour_JCh2XYZ(&out, 50, 20, 120, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL);
+      double X = 1, Y = 2, Z = 3;
+      EXPECT_EQ(COLOUR_JCh2XYZ(&X, &Y, &Z, 50, 20, 120, c.white.X, c.white.Y, c.white.Z, c.Yb, c.La,
+                               surround),
+                COLOUR_CORE_UNDEFINED);
+      EXPECT_TRUE(same_bytes(sentinel(), out)) << c.what;
+      EXPECT_TRUE(X == 1 && Y == 2 && Z == 3) << c.what;
+    }
+  }
+}
+
+// Domain problems are not detected: NaN runs through and the result is success.
+// A NaN background leaves the hue alone, which does not depend on n.
+TEST(CIECAM02, NaNFlowsThrough) {
+  struct Case {
+    const char* what;
+    colour sample, white;
+    double Yb, La;
+    bool hue_nan;
+  } cases[] = {
+      {"negative HPE response", xyz(-1, 0, 0), kWhite, kYb, kLa, true},
+      {"NaN Yw", kSample, xyz(98.88, kNaN, 32.03), kYb, kLa, true},
+      {"NaN La", kSample, kWhite, kYb, kNaN, true},
+      {"NaN Yb", kSample, kWhite, kNaN, kLa, false},
+  };
+  for (const Case& c : cases) {
+    Correlates o;
+    EXPECT_EQ(forward(&o, c.sample, c.white, c.Yb, c.La, ciecam02_average), COLOUR_OK) << c.what;
+    for (double v : {o.J, o.C, o.Q, o.M, o.s}) EXPECT_TRUE(std::isnan(v)) << c.what;
+    EXPECT_EQ(std::isnan(o.h), c.hue_nan) << c.what;
+    EXPECT_EQ(std::isnan(o.H), c.hue_nan) << c.what;
+  }
+}
+
+TEST(CIECAM02, HueIsNeverNegative) {
+  Correlates o;
+  ASSERT_EQ(forward(&o, xyz(30, 20, 60), kD65, 20, 64, ciecam02_average), COLOUR_OK);  // b < 0
+  EXPECT_GT(o.h, 180);
+  EXPECT_LT(o.h, 360);
+  EXPECT_GT(o.H, 200);
+  EXPECT_LT(o.H, 400);
+}
+
+TEST(CIECAM02, InverseEdgeCases) {
+  const auto inverse = [](double J, double C, double h) {
+    colour out = zeroed();
+    EXPECT_EQ(Colour_JCh2XYZ(&out, J, C, h, kD65, 20, 64, ciecam02_average), COLOUR_OK);
+    return out;
+  };
+  // C = 0: a = b = 0 whatever h is, so the hue has no effect at all.
+  const colour grey = inverse(50, 0, 0);
+  EXPECT_TRUE(std::isfinite(grey.X) && std::isfinite(grey.Y) && std::isfinite(grey.Z));
+  for (double h : {45.0, 90.0, 135.0, 200.0, 359.0, -30.0}) {
+    const colour g = inverse(50, 0, h);
+    EXPECT_BITS(grey.X, g.X);
+    EXPECT_BITS(grey.Y, g.Y);
+    EXPECT_BITS(grey.Z, g.Z);
+  }
+  double J, C, h;
+  ASSERT_EQ(Colour_XYZ2JCh(&J, &C, &h, grey, kD65, 20, 64, ciecam02_average), COLOUR_OK);
+  EXPECT_NEAR(J, 50, 1e-3);
+  EXPECT_LT(C, 1e-3);
+
+  const colour black = inverse(0, 0, 120);  // 0/0 in t
+  EXPECT_TRUE(std::isnan(black.X) && std::isnan(black.Y) && std::isnan(black.Z));
+  const colour dark = inverse(0, 5, 120);
+  EXPECT_TRUE(std::isfinite(dark.X) && std::isfinite(dark.Y) && std::isfinite(dark.Z));
+  EXPECT_LT(std::fabs(dark.Y), 1.0);
+  for (const colour& bad : {inverse(-10, 20, 120), inverse(50, -20, 120)}) {
+    EXPECT_TRUE(std::isnan(bad.X) && std::isnan(bad.Y) && std::isnan(bad.Z));
+  }
+  // Only sine and cosine of h are used: h and h +- 360 agree up to rounding.
+  for (double h0 : {10.0, 100.0, 250.0}) {
+    const colour a = inverse(60, 30, h0), b = inverse(60, 30, h0 + 360),
+                 c = inverse(60, 30, h0 - 360);
+    for (const colour& o : {b, c}) {
+      EXPECT_NEAR(o.X, a.X, 1e-9 * a.X);
+      EXPECT_NEAR(o.Y, a.Y, 1e-9 * a.Y);
+      EXPECT_NEAR(o.Z, a.Z, 1e-9 * a.Z);
+    }
+  }
+}
+
+// An unrecognised surround has no factors; it is refused with nothing written.
+TEST(CIECAM02, UnrecognisedSurroundFails) {
+  for (int32_t value : {3, -1, 4, INT32_MAX, INT32_MIN}) {
+    const auto surround = static_cast<ciecam02_surround>(value);
+    Correlates o = sentinel_correlates();
+    EXPECT_EQ(forward(&o, kSample, kWhite, kYb, kLa, surround), COLOUR_E_FAIL) << value;
+    expect_untouched(o);
+    EXPECT_EQ(Colour_XYZ2JCh(&o.J, &o.C, &o.h, kSample, kWhite, kYb, kLa, surround), COLOUR_E_FAIL);
+    EXPECT_EQ(COLOUR_XYZ2JCh(&o.J, &o.C, &o.h, kSample.X, kSample.Y, kSample.Z, kWhite.X, kWhite.Y,
+                             kWhite.Z, kYb, kLa, surround),
+              COLOUR_CORE_UNDEFINED);
+    EXPECT_EQ(COLOUR_XYZ2JChQMsH(&o.J, &o.C, &o.h, &o.Q, &o.M, &o.s, &o.H, kSample.X, kSample.Y,
+                                 kSample.Z, kWhite.X, kWhite.Y, kWhite.Z, kYb, kLa, surround),
+              COLOUR_CORE_UNDEFINED);
+    expect_untouched(o);
+    colour out = sentinel();
+    EXPECT_EQ(Colour_JCh2XYZ(&out, 50, 20, 120, kWhite, kYb, kLa, surround), COLOUR_E_FAIL);
+    EXPECT_EQ(COLOUR_JCh2XYZ(&out.X, &out.Y, &out.Z, 50, 20, 120, kWhite.X, kWhite.Y, kWhite.Z, kYb,
+                             kLa, surround),
+              COLOUR_CORE_UNDEFINED);
+    EXPECT_TRUE(same_bytes(sentinel(), out)) << value;
+  }
+}
+
+// Little CMS implements the same model, but differs in ways that rule out
+// some comparisons: its dim surround uses Nc = 0.95, it signs the compression
+// of negative responses, and when asked to compute D it uses F - e/3.6 in
+// place of F (1 - e/3.6). So only the average and dark surrounds are compared,
+// on display colours (all cone responses positive), with D passed in.
+class LittleCMSReference : public ::testing::TestWithParam<ciecam02_surround> {};
+
+TEST_P(LittleCMSReference, ForwardAndInverseAgree) {
+  const ciecam02_surround surround = GetParam();
+  const double F = surround == ciecam02_average ? 1.0 : 0.8, La = 64, Yb = 20;
+  cmsViewingConditions vc;
+  vc.whitePoint = {kD65.X, kD65.Y, kD65.Z};
+  vc.Yb = Yb;
+  vc.La = La;
+  vc.surround = surround == ciecam02_average ? AVG_SURROUND : DARK_SURROUND;
+  vc.D_value = F * (1 - std::exp((-La - 42) / 92) / 3.6);  // CIE 159:2004, eq. 8
+  cmsHANDLE model = cmsCIECAM02Init(nullptr, &vc);
+  ASSERT_NE(model, nullptr);
+  for (const colour& in : srgb_grid()) {
+    double J, C, h;
+    ASSERT_EQ(Colour_XYZ2JCh(&J, &C, &h, in, kD65, Yb, La, surround), COLOUR_OK);
+    ASSERT_FALSE(std::isnan(J)) << "a negative cone response would make J NaN";
+    const cmsCIEXYZ lcms_in = {in.X, in.Y, in.Z};
+    cmsJCh ref;
+    cmsCIECAM02Forward(model, &lcms_in, &ref);
+    // Little CMS forms the HPE * CAT02^-1 product from five- and six-place
+    // factors instead of the seven-place values, which moves the cone
+    // responses by about 1e-7 relative: J by up to 1.2e-6 and the Cartesian
+    // chroma (C cos h, C sin h) by up to 5e-5 on this grid. Tolerances of ten
+    // and four times that still catch any wrong constant or formula, which
+    // moves these by 1e-3 or more.
+    EXPECT_NEAR(J, ref.J, 1e-5);
+    const double hr = h * 3.141592653589793 / 180, ref_hr = ref.h * 3.141592653589793 / 180;
+    EXPECT_NEAR(C * std::cos(hr), ref.C * std::cos(ref_hr), 2e-4);
+    EXPECT_NEAR(C * std::sin(hr), ref.C * std::sin(ref_hr), 2e-4);
+
+    // Little CMS's own forward-then-reverse misses by up to 2.1e-4 relative
+    // here (its reverse does not undo its forward product exactly), ours by
+    // 1.6e-5 (rounded coefficients), so the two inverses of one J, C, h agree
+    // within 5e-4 relative.
+    const cmsJCh jch = {J, C, h};
+    cmsCIEXYZ ref_xyz;
+    cmsCIECAM02Reverse(model, &jch, &ref_xyz);
+    colour out = zeroed();
+    ASSERT_EQ(Colour_JCh2XYZ(&out, J, C, h, kD65, Yb, La, surround), COLOUR_OK);
+    EXPECT_NEAR(out.X, ref_xyz.X, 5e-4 * ref_xyz.X);
+    EXPECT_NEAR(out.Y, ref_xyz.Y, 5e-4 * ref_xyz.Y);
+    EXPECT_NEAR(out.Z, ref_xyz.Z, 5e-4 * ref_xyz.Z);
+  }
+  cmsCIECAM02Done(model);
+}
+
+INSTANTIATE_TEST_SUITE_P(AverageAndDark, LittleCMSReference,
+                         ::testing::Values(ciecam02_average, ciecam02_dark));
+
+using CIECAM02DeathTest = ::testing::Test;
+
+TEST(CIECAM02DeathTest, NullOutputsAreReportedInParameterOrder) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  double d[7];
+  const ciecam02_surround avg = ciecam02_average;
+  EXPECT_DEATH(Colour_XYZ2JCh(nullptr, &d[1], &d[2], kSample, kWhite, kYb, kLa, avg),
+               "tintwell2\\.cpp.*Colour_XYZ2JCh.*`J'");
+  EXPECT_DEATH(Colour_XYZ2JCh(&d[0], nullptr, nullptr, kSample, kWhite, kYb, kLa, avg), "`C'");
+  EXPECT_DEATH(Colour_XYZ2JCh(&d[0], &d[1], nullptr, kSample, kWhite, kYb, kLa, avg), "`h'");
+  EXPECT_DEATH(Colour_JCh2XYZ(nullptr, 50, 20, 120, kWhite, kYb, kLa, avg),
+               "tintwell2\\.cpp.*Colour_JCh2XYZ.*`outXYZ'");
+  // Pointers i..6 are null: the report names the first of them, i.
+  const char* names[] = {"`J'", "`C'", "`h'", "`Q'", "`M'", "`s'", "`H'"};
+  for (int i = 0; i < 7; ++i) {
+    double* p[7];
+    for (int k = 0; k < 7; ++k) p[k] = k >= i ? nullptr : &d[k];
+    EXPECT_DEATH(Colour_XYZ2JChQMsH(p[0], p[1], p[2], p[3], p[4], p[5], p[6], kSample, kWhite, kYb,
+                                    kLa, avg),
+                 std::string("tintwell2\\.cpp.*Colour_XYZ2JChQMsH.*") + names[i]);
+    EXPECT_DEATH(
+        COLOUR_XYZ2JChQMsH(p[0], p[1], p[2], p[3], p[4], p[5], p[6], 1, 1, 1, 1, 1, 1, 1, 1, avg),
+        std::string("tintwell\\.cpp.*COLOUR_XYZ2JChQMsH.*") + names[i]);
+  }
+  EXPECT_DEATH(COLOUR_XYZ2JCh(nullptr, &d[1], &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg),
+               "tintwell\\.cpp.*COLOUR_XYZ2JCh.*`J'");
+  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], nullptr, nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`C'");
+  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], &d[1], nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`h'");
+  EXPECT_DEATH(COLOUR_JCh2XYZ(nullptr, &d[1], &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg),
+               "tintwell\\.cpp.*COLOUR_JCh2XYZ.*`X'");
+  EXPECT_DEATH(COLOUR_JCh2XYZ(&d[0], nullptr, &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg), "`Y'");
+  EXPECT_DEATH(COLOUR_JCh2XYZ(&d[0], &d[1], nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`Z'");
+  // The assertions precede the surround test.
+  const auto unknown = static_cast<ciecam02_surround>(7);
+  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], nullptr, &d[2], 1, 1, 1, 1, 1, 1, 1, 1, unknown), "`C'");
+}

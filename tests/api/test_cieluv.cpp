@@ -1,0 +1,224 @@
+// CIE 1976 UCS (u', v') and CIELUV in both directions.
+#include <cfloat>
+#include <cmath>
+#include <functional>
+
+#include "support.h"
+#include "tintwell/tintwell2.h"
+
+using namespace tw_test;
+
+namespace {
+
+colour Yxy(double Y, double x, double y) {
+  colour c = sentinel();
+  c.Y = Y;
+  c.x = x;
+  c.y = y;
+  return c;
+}
+
+CIELUVColour luv(double L, double u, double v) {
+  return CIELUVColour{L, u, v};
+}
+
+}  // namespace
+
+TEST(UCS, ForwardAndBack) {
+  CIEUCSColour uv{9, 9};
+  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, D65()), COLOUR_OK);
+  EXPECT_BITS(0.19783982482140777, uv.u);
+  EXPECT_BITS(0.4683363029324097, uv.v);
+
+  ASSERT_EQ(Colour_xy2uv_CIE1976(&uv, Yxy(kNaN, 0.3127, 0.329)), COLOUR_OK);
+  EXPECT_BITS(0.1978300066428368, uv.u);
+  EXPECT_BITS(0.468319994938791, uv.v);
+
+  colour out = sentinel();
+  const colour before = out;
+  ASSERT_EQ(Colour_uv2xy_CIE1976(&out, uv), COLOUR_OK);
+  EXPECT_BITS(0.3126999999999999, out.x);
+  EXPECT_BITS(0.329, out.y);
+  out.x = before.x;
+  out.y = before.y;
+  EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change (Y in particular)";
+}
+
+TEST(CIELUV, ForwardCases) {
+  struct Case {
+    colour in;
+    bool fromYxy;
+    double L, u, v;
+  } cases[] = {
+      {D65(), false, 100, 0, 0},
+      {xyz(0.4124, 0.2126, 0.0193), false, 53.23288178584245, 175.05303573649485,
+       37.75050503266512},
+      // Y/Yn exactly 216/24389 belongs to the linear segment.
+      {xyz(0.5, 0.008856451679035631, 0.5), false, 7.999999999999998, NAN, NAN},
+      // The sample's X and Z (sentinel bytes here) are not read.
+      {Yxy(0.5, 0.3127, 0.329), true, 76.06926101415557, -0.0097092006491991,
+       -0.016126981301555692},
+  };
+  for (const Case& c : cases) {
+    CIELUVColour out{9, 9, 9};
+    const uint32_t r =
+        c.fromYxy ? Colour_Yxy2Luv(&out, c.in, D65()) : Colour_XYZ2Luv(&out, c.in, D65());
+    ASSERT_EQ(r, COLOUR_OK) << c.L;
+    EXPECT_BITS(c.L, out.L);
+    if (!std::isnan(c.u)) {
+      EXPECT_BITS(c.u, out.u);
+      EXPECT_BITS(c.v, out.v);
+    }
+  }
+}
+
+TEST(CIELUV, InverseCases) {
+  struct Case {
+    CIELUVColour in;
+    double X, Y, Z;  // Colour_Luv2XYZ
+    double x, y;     // Colour_Luv2Yxy (same Y)
+  } cases[] = {
+      {luv(100, 0, 0), 0.95047, 1.0, 1.0888300000000002, 0.3127266146810121, 0.3290231303260619},
+      {luv(53.23288178584245, 175.05303573649485, 37.75050503266512), 0.4124000000000001,
+       0.21260000000000004, 0.019300000000000008, 0.6400744994567749, 0.3299705106316934},
+      {luv(50, 0, 0), 0.1750637602505228, 0.18418651851244416, 0.20054780695190463, NAN, NAN},
+      // L* = 8 itself takes the linear segment.
+      {luv(8, 0, 0), NAN, 0.008856451679035631, NAN, NAN, NAN},
+  };
+  for (const Case& c : cases) {
+    colour out = sentinel();
+    colour before = out;
+    ASSERT_EQ(Colour_Luv2XYZ(&out, c.in, D65()), COLOUR_OK) << c.in.L;
+    EXPECT_BITS(c.Y, out.Y);
+    if (!std::isnan(c.X)) {
+      EXPECT_BITS(c.X, out.X);
+      EXPECT_BITS(c.Z, out.Z);
+    }
+    out.X = before.X;
+    out.Y = before.Y;
+    out.Z = before.Z;
+    EXPECT_TRUE(same_bytes(before, out)) << "only X, Y, Z may change";
+
+    out = before;
+    ASSERT_EQ(Colour_Luv2Yxy(&out, c.in, D65()), COLOUR_OK);
+    EXPECT_BITS(c.Y, out.Y);
+    if (!std::isnan(c.x)) {
+      EXPECT_BITS(c.x, out.x);
+      EXPECT_BITS(c.y, out.y);
+    }
+    out.Y = before.Y;
+    out.x = before.x;
+    out.y = before.y;
+    EXPECT_TRUE(same_bytes(before, out)) << "only Y, x, y may change (X and Z in particular)";
+  }
+}
+
+TEST(CIELUV, RoundTripOverAGrid) {
+  for (double X = 0.0625; X <= 1.0; X += 0.125)
+    for (double Y = 0.0625; Y <= 1.0; Y += 0.125)
+      for (double Z = 0.0625; Z <= 1.0; Z += 0.125) {
+        CIELUVColour c;
+        colour back = sentinel();
+        ASSERT_EQ(Colour_XYZ2Luv(&c, xyz(X, Y, Z), D65()), COLOUR_OK);
+        ASSERT_EQ(Colour_Luv2XYZ(&back, c, D65()), COLOUR_OK);
+        // Forward and inverse use the exact CIE constants 216/24389 and 24389/27
+        // (to the last place), so the round trip holds up to rounding.
+        EXPECT_NEAR(back.X, X, 1e-14);
+        EXPECT_NEAR(back.Y, Y, 1e-14);
+        EXPECT_NEAR(back.Z, Z, 1e-14);
+      }
+}
+
+// Each failure returns its code before anything is written; the table also fixes
+// the order of the tests where several would fail.
+TEST(CIELUV, FailureCodesAndOrderOfTests) {
+  using Call = std::function<uint32_t(void*)>;
+  const colour black = xyz(0, 0, 0);
+  const colour red = xyz(0.4124, 0.2126, 0.0193);
+  const colour dim_white = xyz(0.95047, 1e-17, 1.08883);  // denominator fine, Yn not
+  const colour no_Y_white = xyz(1, 0, 1);
+  const double eps = DBL_EPSILON;
+  struct Case {
+    const char* what;
+    Call call;
+    uint32_t code;
+  } cases[] = {
+      {"XYZ2uv black", [&](void* p) { return Colour_XYZ2uv_CIE1976((CIEUCSColour*)p, black); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"XYZ2uv below eps",
+       [&](void* p) { return Colour_XYZ2uv_CIE1976((CIEUCSColour*)p, xyz(eps / 2, 0, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"xy2uv d = 0",
+       [&](void* p) { return Colour_xy2uv_CIE1976((CIEUCSColour*)p, Yxy(1, 1.5, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"uv2xy d = 0",
+       [&](void* p) {
+         return Colour_uv2xy_CIE1976((colour*)p, {0, 0.75});
+       },
+       COLOUR_E_ZERO_DIVIDE},
+      {"XYZ2Luv black, bad white",
+       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, black, xyz(0, 0, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"XYZ2Luv white zero",
+       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, xyz(0, 0, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"XYZ2Luv white Y tiny",
+       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, dim_white); },
+       COLOUR_E_INVALIDARG},
+      {"XYZ2Luv white Y zero",
+       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, no_Y_white); },
+       COLOUR_E_INVALIDARG},
+      {"Yxy2Luv d = 0, bad white",
+       [&](void* p) { return Colour_Yxy2Luv((CIELUVColour*)p, Yxy(1, 1.5, 0), dim_white); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"Yxy2Luv white Y tiny",
+       [&](void* p) { return Colour_Yxy2Luv((CIELUVColour*)p, Yxy(1, 0.3, 0.3), dim_white); },
+       COLOUR_E_INVALIDARG},
+      {"Luv2XYZ L tiny, bad white",
+       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(1e-17, 0, 0), xyz(0, 0, 0)); },
+       COLOUR_E_INVALIDARG},
+      {"Luv2XYZ white zero",
+       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(50, 0, 0), xyz(0, 0, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"Luv2XYZ v' = 0",  // v'n = 0 for a white without Y; the inverse does not test Yn
+       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(50, 10, 0), no_Y_white); },
+       COLOUR_E_ZERO_DIVIDE},
+      {"Luv2Yxy L tiny",
+       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(-1e-17, 0, 0), D65()); },
+       COLOUR_E_INVALIDARG},
+      {"Luv2Yxy white zero",
+       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(50, 0, 0), xyz(0, 0, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+      // White (0, 1, 0): u'n = 0, v'n = 0.6; u' = 0 and v' = 1.95/13 + 0.6 = 0.75 exactly.
+      {"Luv2Yxy d = 0",
+       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(1, 0, 1.95), xyz(0, 1, 0)); },
+       COLOUR_E_ZERO_DIVIDE},
+  };
+  for (const Case& c : cases) {
+    colour out = sentinel();  // large enough for every output type
+    const colour before = out;
+    EXPECT_EQ(c.call(&out), c.code) << c.what;
+    EXPECT_TRUE(same_bytes(before, out)) << c.what << ": nothing may be written";
+    EXPECT_EQ(c.call(nullptr), COLOUR_E_INVALIDARG) << c.what << ": the pointer is tested first";
+  }
+}
+
+TEST(CIELUV, NearZeroIsStrictAndNaNPasses) {
+  CIEUCSColour uv{9, 9};
+  // A denominator of exactly DBL_EPSILON passes.
+  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(DBL_EPSILON, 0, 0)), COLOUR_OK);
+  EXPECT_BITS(4.0, uv.u);
+  EXPECT_BITS(0.0, uv.v);
+  // Not-a-number denominators and reference values flow through.
+  EXPECT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(kNaN, 0, 0)), COLOUR_OK);
+  EXPECT_TRUE(std::isnan(uv.u));
+  CIELUVColour c{9, 9, 9};
+  EXPECT_EQ(Colour_XYZ2Luv(&c, xyz(0.3, 0.3, 0.3), xyz(0.95, kNaN, 1.09)), COLOUR_OK);
+  EXPECT_TRUE(std::isnan(c.L));  // Y/Yn not a number: linear segment, NaN
+  colour out = sentinel();
+  EXPECT_EQ(Colour_Luv2XYZ(&out, luv(kNaN, 0, 0), D65()), COLOUR_OK);
+  EXPECT_TRUE(std::isnan(out.Y));
+  // Negative sums are divided by.
+  EXPECT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(-1, 0, 0)), COLOUR_OK);
+  EXPECT_BITS(4.0, uv.u);
+}

@@ -1,0 +1,227 @@
+// Colour temperature: chromaticity of a temperature and McCamy's correlated
+// colour temperature, both layers.
+#include <lcms2.h>
+
+#include <climits>
+#include <cmath>
+
+#include "support.h"
+#include "tintwell/tintwell.h"
+
+using namespace tw_test;
+
+namespace {
+
+// CIE daylight locus, nested as the library evaluates it (CIE 15:2004).
+double daylight_x_low(double T) {
+  return ((-4607000000.0 / T + 2967800.0) / T + 99.11) / T + 0.244063;
+}
+double daylight_x_high(double T) {
+  return ((-2006400000.0000002 / T + 1901800.0) / T + 247.48000000000002) / T + 0.23704;
+}
+double daylight_y(double x) {
+  return (-3.0 * x + 2.87) * x - 0.275;
+}
+
+enum class Branch { kRange, kPlanck, kDaylightLow, kDaylightHigh };
+
+struct RangeCase {
+  double T;
+  Branch branch;
+};
+
+const RangeCase kRangeCases[] = {
+    {1999, Branch::kRange},
+    {2000, Branch::kPlanck},
+    {3499, Branch::kPlanck},
+    {3499.999, Branch::kPlanck},
+    {3500, Branch::kRange},
+    {3999, Branch::kRange},
+    {3999.999, Branch::kRange},
+    {4000, Branch::kDaylightLow},
+    {7000, Branch::kDaylightLow},
+    {7000.001, Branch::kDaylightHigh},
+    {7001, Branch::kDaylightHigh},
+    {25000, Branch::kDaylightHigh},
+    {25000.001, Branch::kRange},
+    {25001, Branch::kRange},
+    {0, Branch::kRange},
+    {-5000, Branch::kRange},
+    {kInf, Branch::kRange},
+    {-kInf, Branch::kRange},
+    {kNaN, Branch::kRange},  // a failure, not a success with made-up values
+    // x here depends on the last bit of 247.48000000000002 and of
+    // -2006400000.0000002 respectively.
+    {7021, Branch::kDaylightHigh},
+    {7075, Branch::kDaylightHigh},
+};
+
+}  // namespace
+
+TEST(Temperature, RangesAndBranches) {
+  for (const RangeCase& c : kRangeCases) {
+    double x = 7, y = 7;
+    const int r = COLOUR_tmp2xy(&x, &y, c.T);
+    switch (c.branch) {
+      case Branch::kRange:
+        EXPECT_EQ(r, COLOUR_CORE_RANGE) << c.T;
+        EXPECT_BITS(0.0, x);
+        EXPECT_BITS(0.0, y);
+        break;
+      case Branch::kPlanck:  // exact values: internal tests
+        EXPECT_EQ(r, COLOUR_CORE_SUCCESS) << c.T;
+        EXPECT_TRUE(x > 0.40 && x < 0.53 && y > 0.39 && y < 0.42) << c.T << ": " << x << " " << y;
+        break;
+      case Branch::kDaylightLow:
+      case Branch::kDaylightHigh: {
+        EXPECT_EQ(r, COLOUR_CORE_SUCCESS) << c.T;
+        const double xd =
+            c.branch == Branch::kDaylightLow ? daylight_x_low(c.T) : daylight_x_high(c.T);
+        EXPECT_BITS(xd, x) << c.T;
+        EXPECT_BITS(daylight_y(xd), y) << c.T;
+        break;
+      }
+    }
+  }
+}
+
+TEST(Temperature, PublicCodesAndOnlyChromaticityWritten) {
+  for (const RangeCase& c : kRangeCases) {
+    if (!(c.T >= 0) || c.T != std::floor(c.T) || std::isinf(c.T)) continue;  // not a tmp value
+    colour in = sentinel();
+    in.tmp = static_cast<unsigned long>(c.T);
+    colour out = sentinel();
+    const colour before = out;
+    double x, y;
+    const int core = COLOUR_tmp2xy(&x, &y, c.T);
+    EXPECT_EQ(Colour_tmp2xy(&out, in), core == COLOUR_CORE_SUCCESS ? COLOUR_OK : COLOUR_E_RANGE)
+        << c.T;
+    EXPECT_BITS(x, out.x);
+    EXPECT_BITS(y, out.y);
+    out.x = before.x;
+    out.y = before.y;
+    EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
+  }
+
+  // The documented example, and tmp values whose conversion to double rounds.
+  for (unsigned long tmp : {3700ul, ULONG_MAX, ULONG_MAX / 2 + 1}) {
+    colour in = zeroed();
+    in.tmp = tmp;
+    colour out = sentinel();
+    EXPECT_EQ(Colour_tmp2xy(&out, in), COLOUR_E_RANGE) << tmp;
+    EXPECT_BITS(0.0, out.x);
+    EXPECT_BITS(0.0, out.y);
+    EXPECT_BITS(sentinel().L, out.L);
+  }
+}
+
+TEST(Temperature, DaylightToSixDecimals) {
+  const struct {
+    unsigned long T;
+    double x, y;
+  } cases[] = {{4000, 0.382344, 0.383766},
+               {5000, 0.345741, 0.358666},
+               {6504, 0.312714, 0.329119},
+               {25000, 0.249854, 0.254799}};
+  for (const auto& c : cases) {
+    colour in = zeroed();
+    in.tmp = c.T;
+    colour out = zeroed();
+    ASSERT_EQ(Colour_tmp2xy(&out, in), COLOUR_OK);
+    EXPECT_NEAR(out.x, c.x, 5e-7) << c.T;  // half a unit of the sixth decimal
+    EXPECT_NEAR(out.y, c.y, 5e-7) << c.T;
+  }
+}
+
+// The published Planckian chromaticities were summed against a slightly
+// different colour-matching table than ours; the two agree to about 1e-5, so
+// 2e-5 confirms the locus without pinning either table. Our exact values are
+// checked bit for bit in the internal tests.
+TEST(Temperature, PlanckianAgreesWithPublishedValues) {
+  const struct {
+    unsigned long T;
+    double x, y;
+  } cases[] = {{2000, 0.526605, 0.413318}, {2856, 0.447473, 0.407422}};
+  for (const auto& c : cases) {
+    colour in = zeroed();
+    in.tmp = c.T;
+    colour out = zeroed();
+    ASSERT_EQ(Colour_tmp2xy(&out, in), COLOUR_OK);
+    EXPECT_NEAR(out.x, c.x, 2e-5) << c.T;
+    EXPECT_NEAR(out.y, c.y, 2e-5) << c.T;
+  }
+}
+
+// Little CMS evaluates the same CIE daylight polynomials expanded (a * (1e9 /
+// T^3) + ...) with its own spelling of the coefficients. Every term is below
+// 0.25 and each side rounds about ten operations, so honest implementations
+// differ by a few units in the last place of numbers below 0.5 (< 2e-15); a
+// wrong coefficient digit or branch shows up above 1e-7. 1e-14 separates the two.
+TEST(Temperature, DaylightLocusMatchesLittleCms) {
+  for (int T = 4000; T <= 25000; ++T) {
+    double x, y;
+    ASSERT_EQ(COLOUR_tmp2xy(&x, &y, T), COLOUR_CORE_SUCCESS);
+    cmsCIExyY ref;
+    ASSERT_TRUE(cmsWhitePointFromTemp(&ref, T));
+    if (std::fabs(x - ref.x) > 1e-14 || std::fabs(y - ref.y) > 1e-14) {
+      ADD_FAILURE() << "T = " << T << ": " << x << " " << y << " vs " << ref.x << " " << ref.y;
+      break;
+    }
+  }
+}
+
+TEST(Temperature, McCamyCore) {
+  double t = 7;
+  ASSERT_EQ(COLOUR_xy2tmp(&t, 0.3127, 0.3290), COLOUR_CORE_SUCCESS);
+  const double n = (0.3127 - 0.332) / (0.3290 - 0.1858);
+  EXPECT_BITS(((-437.0 * n + 3601.0) * n - 6861.0) * n + 5514.31, t);
+  EXPECT_NEAR(t, 6505.49, 0.005);
+
+  for (double y : {0.5, -3.0, 0.1858000000000001}) {
+    t = 7;
+    ASSERT_EQ(COLOUR_xy2tmp(&t, 0.332, y), COLOUR_CORE_SUCCESS) << y;
+    EXPECT_BITS(5514.31, t) << "n = 0 at y = " << y;
+  }
+
+  t = 7;
+  EXPECT_EQ(COLOUR_xy2tmp(&t, 0.3127, 0.1858), COLOUR_CORE_UNDEFINED);
+  EXPECT_BITS(0.0, t);
+}
+
+TEST(Temperature, McCamyStoredInTmp) {
+  const struct {
+    double x, y;
+    uint32_t code;
+    unsigned long tmp;
+  } cases[] = {
+      {0.3127, 0.3290, COLOUR_OK, 6505},  // truncated, not rounded
+      {0.332, 0.5, COLOUR_OK, 5514},
+      {1.332, 0.2858, COLOUR_OK, 0ul - 139995ul},               // t = -139995.69: two's complement
+      {0.3127, 0.1858, COLOUR_E_FAIL, 0},                       // no n
+      {kNaN, 0.3290, COLOUR_E_FAIL, 0},                         // t is not a number
+      {1e300, 0.2858, COLOUR_E_FAIL, 0},                        // t = -inf
+      {0.3127, std::nextafter(0.1858, 1.0), COLOUR_E_FAIL, 0},  // t = 1.5e47, beyond any long
+  };
+  for (const auto& c : cases) {
+    colour in = sentinel();
+    in.x = c.x;
+    in.y = c.y;
+    colour out = sentinel();
+    const colour before = out;
+    EXPECT_EQ(Colour_xy2tmp(&out, in), c.code) << c.x << " " << c.y;
+    EXPECT_EQ(out.tmp, c.tmp) << c.x << " " << c.y;
+    out.tmp = before.tmp;
+    EXPECT_TRUE(same_bytes(before, out)) << "only tmp may change";
+  }
+}
+
+TEST(TemperatureDeathTest, NullOutputsNameTheParameter) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const colour c = zeroed();
+  EXPECT_DEATH(Colour_tmp2xy(nullptr, c), "tintwell2\\.cpp.*Colour_tmp2xy.*`outxy'");
+  EXPECT_DEATH(Colour_xy2tmp(nullptr, c), "tintwell2\\.cpp.*Colour_xy2tmp.*`outtmp'");
+  double d;
+  EXPECT_DEATH(COLOUR_tmp2xy(nullptr, &d, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`x'");
+  EXPECT_DEATH(COLOUR_tmp2xy(&d, nullptr, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`y'");
+  EXPECT_DEATH(COLOUR_xy2tmp(nullptr, 0.3, 0.3), "tintwell\\.cpp.*COLOUR_xy2tmp.*`t'");
+}

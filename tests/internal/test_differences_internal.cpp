@@ -1,0 +1,140 @@
+// Steps of CIEDE2000 (namespace dE2k) and the two CIELUV transforms.
+#include <cmath>
+
+#include "support.h"
+#include "tintwell/tintwell.h"
+
+using namespace tw_test;
+
+TEST(DE2k, AngleConversionsUseTheTenDecimalPi) {
+  const double pi = 3.14159265358979323846;
+  EXPECT_BITS(pi * 180 / 3.1415926535, dE2k::Degree(pi));
+  EXPECT_GT(dE2k::Degree(pi) - 180, 5e-9);  // the full pi would give 180
+  EXPECT_BITS(180 * 3.1415926535 / 180, dE2k::Radian(180));
+  EXPECT_BITS(-90 * 3.1415926535 / 180, dE2k::Radian(-90));
+}
+
+TEST(DE2k, ChromaAndScaledA) {
+  EXPECT_BITS(5.0, dE2k::Chroma(3, 4));
+  double a1p, a2p, C1p, C2p;
+  // Mean chroma 0: G = 0.5, so a' = 1.5 a; b is never scaled.
+  dE2k::culcC(0, 0, 0, 0, &a1p, &a2p, &C1p, &C2p);
+  EXPECT_BITS(0.0, C1p);
+  dE2k::culcC(2, 0, -2, 0, &a1p, &a2p, &C1p, &C2p);  // mean chroma 2: G just below 0.5
+  const double C7 = std::pow(2.0, 7.0);
+  const double g = 1 + 0.5 * (1 - std::sqrt(C7 / (C7 + 6103515625.0)));
+  EXPECT_BITS(2 * g, a1p);
+  EXPECT_BITS(-2 * g, a2p);
+  EXPECT_BITS(2 * g, C2p);
+  dE2k::culcC(0, 3, 0, -4, &a1p, &a2p, &C1p, &C2p);
+  EXPECT_BITS(3.0, C1p);
+  EXPECT_BITS(4.0, C2p);
+}
+
+TEST(DE2k, HueAngles) {
+  double h1, h2;
+  dE2k::culch(0, -1, 0, 0, &h1, &h2);  // neutral: 0; (a' < 0, b = 0): half a turn
+  EXPECT_BITS(0.0, h1);
+  EXPECT_BITS(dE2k::Degree(std::atan2(0.0, -1.0)), h2);
+  dE2k::culch(1, 1, -1, 1, &h1, &h2);  // b < 0 is turned into [180, 360)
+  EXPECT_BITS(dE2k::Degree(std::atan2(-1.0, 1.0)) + 360, h1);
+  EXPECT_BITS(dE2k::Degree(std::atan2(1.0, 1.0)), h2);
+}
+
+TEST(DE2k, HueDifferenceAndMeanHue) {
+  struct Case {
+    double h1, h2, C1, C2;
+    double dh, mean;
+  } cases[] = {
+      {350, 10, 1, 1, 20, 0},     // sum 360, |d| 340: mean - 180
+      {10, 350, 1, 1, -20, 0},    // the same the other way round
+      {40, 306, 1, 1, -94, 353},  // sum below 360, |d| 266: mean + 180
+      {100, 200, 1, 1, 100, 150},
+      {0, 180, 1, 1, 180, 90},  // |d| = 180 exactly is not wrapped
+      {0, 180.5, 1, 1, -179.5, 270.25},
+      {300, 0, 5, 0, 60, 300},  // a zero chroma: the plain sum, the other colour's hue
+      {0, 250, 0, 7, -110, 250},
+  };
+  for (const Case& c : cases) {
+    double dh = 0;
+    dE2k::culcDeltah(c.h1, c.h2, c.C1, c.C2, &dh);
+    EXPECT_BITS(c.dh, dh) << c.h1 << " " << c.h2;
+    EXPECT_BITS(c.mean, dE2k::culcMeanh(c.h1, c.h2, c.C1, c.C2)) << c.h1 << " " << c.h2;
+  }
+}
+
+// G. Sharma, W. Wu, E. N. Dalal, "The CIEDE2000 color-difference formula:
+// implementation notes, supplementary test data, and mathematical observations",
+// Color Res. Appl. 30 (2005), table 1. The published values have four decimals, so
+// they agree to 5e-5; the ten-decimal pi moves the result by less than 1e-8.
+// Pairs 7-16 probe the zero-chroma hue, the mean-hue and the hue-difference rules.
+TEST(DE2k, SharmaWuDalalTestData) {
+  const double t[][7] = {
+      {50, 2.6772, -79.7751, 50, 0, -82.7485, 2.0425},
+      {50, 3.1571, -77.2803, 50, 0, -82.7485, 2.8615},
+      {50, 2.8361, -74.0200, 50, 0, -82.7485, 3.4412},
+      {50, -1.3802, -84.2814, 50, 0, -82.7485, 1.0000},
+      {50, -1.1848, -84.8006, 50, 0, -82.7485, 1.0000},
+      {50, -0.9009, -85.5211, 50, 0, -82.7485, 1.0000},
+      {50, 0, 0, 50, -1, 2, 2.3669},
+      {50, -1, 2, 50, 0, 0, 2.3669},
+      {50, 2.4900, -0.0010, 50, -2.4900, 0.0009, 7.1792},
+      {50, 2.4900, -0.0010, 50, -2.4900, 0.0010, 7.1792},
+      {50, 2.4900, -0.0010, 50, -2.4900, 0.0011, 7.2195},
+      {50, 2.4900, -0.0010, 50, -2.4900, 0.0012, 7.2195},
+      {50, -0.0010, 2.4900, 50, 0.0009, -2.4900, 4.8045},
+      {50, -0.0010, 2.4900, 50, 0.0010, -2.4900, 4.8045},
+      {50, -0.0010, 2.4900, 50, 0.0011, -2.4900, 4.7461},
+      {50, 2.5, 0, 50, 0, -2.5, 4.3065},
+      {50, 2.5, 0, 73, 25, -18, 27.1492},
+      {50, 2.5, 0, 61, -5, 29, 22.8977},
+      {50, 2.5, 0, 56, -27, -3, 31.9030},
+      {50, 2.5, 0, 58, 24, 15, 19.4535},
+      {50, 2.5, 0, 50, 3.1736, 0.5854, 1.0000},
+      {50, 2.5, 0, 50, 3.2972, 0, 1.0000},
+      {50, 2.5, 0, 50, 1.8634, 0.5757, 1.0000},
+      {50, 2.5, 0, 50, 3.2592, 0.3350, 1.0000},
+      {60.2574, -34.0099, 36.2677, 60.4626, -34.1751, 39.4387, 1.2644},
+      {63.0109, -31.0961, -5.8663, 62.8187, -29.7946, -4.0864, 1.2630},
+      {61.2901, 3.7196, -5.3901, 61.4292, 2.2480, -4.9620, 1.8731},
+      {35.0831, -44.1164, 3.7933, 35.0232, -40.0716, 1.5901, 1.8645},
+      {22.7233, 20.0904, -46.6940, 23.0331, 14.9730, -42.5619, 2.0373},
+      {36.4612, 47.8580, 18.3852, 36.2715, 50.5065, 21.2231, 1.4146},
+      {90.8027, -2.0831, 1.4410, 91.1528, -1.6435, 0.0447, 1.4441},
+      {90.9257, -0.5406, -0.9208, 88.6381, -0.8985, -0.7239, 1.5381},
+      {6.7747, -0.2908, -2.4247, 5.8714, -0.0985, -2.2286, 0.6377},
+      {2.0776, 0.0795, -1.1350, 0.9033, -0.0636, -0.5514, 0.9082},
+  };
+  int pair = 0;
+  for (const auto& r : t) {
+    ++pair;
+    EXPECT_NEAR(dE2k::DeltaE00(r[0], r[1], r[2], r[3], r[4], r[5]), r[6], 5e-5) << "pair " << pair;
+    EXPECT_NEAR(dE2k::DeltaE00(r[3], r[4], r[5], r[0], r[1], r[2]), r[6], 5e-5) << "pair " << pair;
+  }
+}
+
+TEST(LuvTransforms, OrderOfTestsAndNothingWritten) {
+  CIELUVColour out{1, 2, 3};
+  const CIEUCSColour uv{0.2, 0.45};
+  EXPECT_EQ(TransformColour2Luv(uv, 0.5, xyz(0, 0, 0), &out), COLOUR_E_ZERO_DIVIDE);
+  EXPECT_EQ(TransformColour2Luv(uv, 0.5, xyz(1, 1e-17, 1), &out), COLOUR_E_INVALIDARG);
+  EXPECT_BITS(1.0, out.L);
+  EXPECT_BITS(3.0, out.v);
+  ASSERT_EQ(TransformColour2Luv(uv, 1.0, D65(), &out), COLOUR_OK);
+  EXPECT_BITS(100.0, out.L);
+
+  double u = 7, v = 8, Y = 9;
+  EXPECT_EQ(TransformLuv2uv(&u, &v, &Y, CIELUVColour{0, 0, 0}, xyz(0, 0, 0)), COLOUR_E_INVALIDARG);
+  EXPECT_EQ(TransformLuv2uv(&u, &v, &Y, CIELUVColour{50, 0, 0}, xyz(0, 0, 0)),
+            COLOUR_E_ZERO_DIVIDE);
+  EXPECT_BITS(7.0, u);
+  EXPECT_BITS(8.0, v);
+  EXPECT_BITS(9.0, Y);
+  // A neutral colour lies at the white's chromaticity.
+  ASSERT_EQ(TransformLuv2uv(&u, &v, &Y, CIELUVColour{100, 0, 0}, D65()), COLOUR_OK);
+  CIEUCSColour white_uv;
+  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&white_uv, D65()), COLOUR_OK);
+  EXPECT_BITS(white_uv.u, u);
+  EXPECT_BITS(white_uv.v, v);
+  EXPECT_BITS(1.0, Y);
+}

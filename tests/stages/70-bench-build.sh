@@ -1,0 +1,19 @@
+# Builds the benchmarks (Release, GCC) so that they cannot rot, and runs each
+# for a token time: the binary first checks that every floor kernel gives the
+# library's bits and that the allocation counter works. Timings are not judged.
+ensure_packages libbenchmark-dev liblcms2-dev util-linux
+b=$TINTWELL_BUILD_ROOT/bench
+CC=gcc CXX=g++ cmake -S "$TINTWELL_ROOT" -B "$b" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_WERROR=ON \
+  -DTINTWELL_BENCH=ON -DTINTWELL_TESTS=OFF -DTINTWELL_TOOLS=OFF >/dev/null
+cmake --build "$b" -j"$TINTWELL_JOBS" --target tintwell_bench
+"$b/bench/tintwell_bench" --benchmark_min_time=0.0001 --benchmark_format=json \
+  --benchmark_out="$b/token-run.json" >/dev/null
+# A benchmark that reported an error did not measure what it names.
+python3 - "$b/token-run.json" <<'PY'
+import json, sys
+run = json.load(open(sys.argv[1]))
+bad = [b["name"] for b in run["benchmarks"] if b.get("error_occurred")]
+if bad or not run["benchmarks"]:
+    sys.exit("benchmarks with errors: %s" % (", ".join(bad) or "none ran"))
+print("%d benchmarks ran" % len(run["benchmarks"]))
+PY

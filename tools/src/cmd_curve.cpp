@@ -1,0 +1,129 @@
+// curve: the standard tone tables and the L* curve as text, CSV, JSON or a
+// 1D .cube LUT; standards: the standards with their primaries and whites.
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "commands.h"
+#include "common.h"
+
+namespace tool {
+
+ToneTable tone_table(const std::string& name, unsigned size, double white_Y, double black_Y) {
+  ToneTable t;
+  const char* hint = "tables have 256 or 1024 entries; PQ and HLG only 1024";
+  if (find_standard(name) == std::nullopt && name != "lstar" && name != "L*")
+    throw UsageError("CURVE: '" + name + "' is not a tone curve; expected lstar or one of " +
+                     standard_names([](const StandardInfo& i) { return i.curve; }));
+  if (name == "lstar" || name == "L*") {
+    if (size == 0) size = 256;
+    t.name = "lstar";
+    t.title = "L* (CIE 1976 lightness) from Y " + format_number(black_Y, 0) + " to " +
+              format_number(white_Y, 0);
+    t.values.assign(size, 0.0);
+    check(Colour_getLSTARLut(t.values.data(), size, white_Y, black_Y), "Colour_getLSTARLut",
+          size == 256 || size == 1024 ? "the white luminance is 0" : hint);
+    return t;
+  }
+  const StandardInfo s = *find_standard(name);
+  if (!s.curve)
+    throw UsageError("CURVE: " + std::string(s.name) + " has no tone curve; expected lstar or " +
+                     standard_names([](const StandardInfo& i) { return i.curve; }));
+  if (size == 0) size = (s.index == StdPQ || s.index == StdHLG) ? 1024 : 256;
+  t.name = s.name;
+  t.title = s.title;
+  t.values.assign(size, 0.0);
+  check(Colour_getStandardLut(t.values.data(), size, s.index), "Colour_getStandardLut", hint);
+  return t;
+}
+
+namespace {
+
+void write_cube(std::ostream& os, const ToneTable& t, int precision) {
+  os << "# " << t.title << ", made by tintwell " TINTWELL_TOOL_VERSION "\n"
+     << "TITLE \"" << t.name << " tone curve\"\n"
+     << "LUT_1D_SIZE " << t.values.size() << "\n"
+     << "DOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
+  for (double v : t.values) {
+    const std::string s = format_number(v, precision);
+    os << s << ' ' << s << ' ' << s << '\n';
+  }
+}
+
+}  // namespace
+
+void add_curve(CLI::App& app) {
+  struct Options {
+    std::string name;
+    unsigned size = 0;
+    double white_Y = 100.0, black_Y = 0.0;
+    Output out;
+  };
+  auto o = std::make_shared<Options>();
+  auto* sub = app.add_subcommand(
+      "curve", "A standard's tone table or the L* curve: linear light for each code value");
+  sub->add_option("CURVE", o->name,
+                  "srgb, adobe-rgb, ebu, bt709, bt1886, bt2020, smpte-c, dci-p3, pq, hlg or lstar")
+      ->required();
+  sub->add_option("-n,--size", o->size, "Entries: 256 or 1024 (default 256; 1024 for pq and hlg)")
+      ->check(CLI::Range(1u, 65536u));
+  sub->add_option("--white-Y", o->white_Y, "White luminance of the L* curve")->default_str("100");
+  sub->add_option("--black-Y", o->black_Y, "Black luminance of the L* curve")->default_str("0");
+  add_output_options(*sub, o->out, true, true);
+  sub->footer(
+      "Columns: code value, V = code / (entries - 1), linear light (0 black, 1 white; PQ: 1 is "
+      "10000 cd/m2).\n\nExamples:\n  tintwell curve srgb\n"
+      "  tintwell curve pq -f cube -o pq.cube\n  tintwell curve lstar --black-Y 0.5 -f csv");
+  sub->callback([o] {
+    const ToneTable t = tone_table(o->name, o->size, o->white_Y, o->black_Y);
+    Sink sink(o->out.file);
+    if (o->out.format == Format::cube) {
+      write_cube(sink.stream(), t, o->out.precision);
+      return;
+    }
+    Table table;
+    table.columns = {"code", "V", "linear"};
+    const double last = static_cast<double>(t.values.size() - 1);
+    for (size_t i = 0; i < t.values.size(); ++i)
+      table.rows.push_back({static_cast<double>(i), static_cast<double>(i) / last, t.values[i]});
+    write_table(sink.stream(), table, o->out);
+  });
+}
+
+void add_standards(CLI::App& app) {
+  auto out = std::make_shared<Output>();
+  auto* sub = app.add_subcommand(
+      "standards", "The standards the library knows, with primaries, white points and tables");
+  add_output_options(*sub, *out);
+  sub->footer("Example:\n  tintwell standards -f json");
+  sub->callback([out] {
+    Table t;
+    t.columns = {"name", "xr", "yr", "xg", "yg", "xb", "yb", "xw", "yw", "tables", "title"};
+    for (const auto& s : standards()) {
+      std::vector<Cell> row = {std::string(s.name)};
+      colour c[5];
+      if (s.primaries) {
+        check(Colour_getStandardRGBWgamutValue(c, s.index), "Colour_getStandardRGBWgamutValue");
+        for (int i = 0; i < 3; ++i) row.insert(row.end(), {c[i].x, c[i].y});
+      } else {
+        row.resize(7);
+      }
+      if (s.white) {
+        check(Colour_getStandardWhitePointValue(c, s.index), "Colour_getStandardWhitePointValue");
+        row.insert(row.end(), {c[0].x, c[0].y});
+      } else {
+        row.resize(9);
+      }
+      std::string sizes;
+      for (unsigned n : {256u, 1024u}) {
+        std::vector<double> lut(n);
+        if (Colour_getStandardLut(lut.data(), n, s.index) == COLOUR_OK)
+          sizes += (sizes.empty() ? "" : " ") + std::to_string(n);
+      }
+      row.insert(row.end(), {sizes, std::string(s.title)});
+      t.rows.push_back(row);
+    }
+    write_table(std::cout, t, *out);
+  });
+}
+
+}  // namespace tool

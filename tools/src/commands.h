@@ -1,0 +1,36 @@
+// The subcommands of the tintwell tool; each adds itself to the application.
+#ifndef TINTWELL_TOOLS_COMMANDS_H
+#define TINTWELL_TOOLS_COMMANDS_H
+
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace tool {
+
+void add_demo(CLI::App& app);
+void add_convert(CLI::App& app);
+void add_judd_vos(CLI::App& app);
+void add_ciecam02(CLI::App& app);
+void add_delta_e(CLI::App& app);
+void add_temperature(CLI::App& app);
+void add_cct(CLI::App& app);
+void add_matrix(CLI::App& app);
+void add_curve(CLI::App& app);
+void add_standards(CLI::App& app);
+void add_plot(CLI::App& app);
+
+// A tone table from the library: a standard's curve, or "lstar" between the
+// given white and black luminances. `size` 0 picks the standard's own size.
+struct ToneTable {
+  std::string name, title;
+  std::vector<double> values;
+};
+ToneTable tone_table(const std::string& name, unsigned size, double white_Y, double black_Y);
+
+}  // namespace tool
+
+#endif

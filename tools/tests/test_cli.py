@@ -1,0 +1,574 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the tintwell command-line tool: each runs the built
+program as a user would and reads what it prints.
+
+Usage: test_cli.py PATH-TO-TINTWELL [unittest options]
+"""
+import csv
+import io
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+TOOL = None
+SVG = "{http://www.w3.org/2000/svg}"
+# The white of the CIELAB and CIELUV examples of CIE 15 as the library's
+# tests use it, given as numbers so that results are exact.
+D65 = "0.95047,1,1.08883"
+
+
+def run(*args, stdin=None):
+    p = subprocess.run([TOOL, *args], input=stdin, capture_output=True, text=True, timeout=60)
+    return p.returncode, p.stdout, p.stderr
+
+
+def ok(*args, stdin=None):
+    rc, out, err = run(*args, stdin=stdin)
+    if rc != 0:
+        raise AssertionError(f"tintwell {' '.join(args)} exited {rc}: {err}")
+    return out
+
+
+def table(text):
+    """Rows of an aligned text table as lists of floats (header dropped)."""
+    lines = text.strip().splitlines()
+    return lines[0].split(), [[float(v) for v in line.split()] for line in lines[1:]]
+
+
+class Help(unittest.TestCase):
+    SUBCOMMANDS = ["demo", "convert", "judd-vos", "ciecam02", "delta-e", "temperature", "cct",
+                   "matrix", "curve", "standards", "plot"]
+
+    def test_every_subcommand_has_help_with_an_example(self):
+        out = ok("--help")
+        for sub in self.SUBCOMMANDS:
+            self.assertIn(sub, out)
+        for sub in [[s] for s in self.SUBCOMMANDS] + [["plot", "chromaticity"], ["plot", "curve"]]:
+            out = ok(*sub, "--help")
+            self.assertIn("Example", out, sub)
+            self.assertIn("tintwell " + sub[0], out, sub)
+
+    def test_version(self):
+        self.assertIn("1.7.0", ok("--version"))
+
+    def test_no_subcommand_is_a_usage_error(self):
+        rc, _, err = run()
+        self.assertEqual(rc, 2)
+        self.assertIn("subcommand", err)
+
+
+class Demo(unittest.TestCase):
+    def test_walks_through_the_calls_in_order(self):
+        out = ok("demo")
+        calls = ["Colour_getStandardRGBWgamutValue", "Colour_GetMatrix", "Colour_ConvUsingMatrix",
+                 "Colour_XYZ2Lab", "Colour_cieDeltaE2000", "Colour_ReleaseMatrix"]
+        positions = [out.index(c) for c in calls]
+        self.assertEqual(positions, sorted(positions))
+        self.assertEqual(out.count("-> COLOUR_OK"), len(calls))
+        self.assertIn("0.4123907993 0.3575843394 0.1804807884", out)  # the sRGB matrix
+        self.assertRegex(out, r"dE00 = \d+\.\d{4}")
+        self.assertIn("COLOUR_E_FAIL", out)
+
+
+class Convert(unittest.TestCase):
+    # (from, to, input, expected): the shortest text of each double reads back
+    # as the same double, so the values must match exactly.
+    CASES = [
+        ("xyz", "lab", "0.4124 0.2126 0.0193",
+         [53.23288178584245, 80.10930952982204, 67.22006831026425, 104.57551843993618,
+          0.6981344567854326]),
+        ("lab", "xyz", "53.23288178584245 80.10930952982204 67.22006831026425",
+         [0.41240000000000004, 0.21260000000000004, 0.01930000000000001]),
+        ("lab", "xyz", "100 0 0", [0.95047, 1.0, 1.08883]),
+        ("xyz", "luv", "0.4124 0.2126 0.0193",
+         [53.23288178584245, 175.05303573649485, 37.75050503266512]),
+        ("luv", "yxy", "53.23288178584245 175.05303573649485 37.75050503266512",
+         [0.21260000000000004, 0.6400744994567749, 0.3299705106316934]),
+        ("luv", "xyz", "100 0 0", [0.95047, 1.0, 1.0888300000000002]),
+        ("yxy", "luv", "0.5 0.3127 0.329",
+         [76.06926101415557, -0.0097092006491991, -0.016126981301555692]),
+        ("yxy", "xyz", "1 0.3127 0.329", [0.9504559270516716, 1.0, 1.0890577507598784]),
+        ("xyz", "uv", D65.replace(",", " "), [0.19783982482140777, 0.4683363029324097]),
+        ("xy", "uv", "0.3127 0.329", [0.1978300066428368, 0.468319994938791]),
+        ("uv", "xy", "0.1978300066428368 0.468319994938791", [0.3126999999999999, 0.329]),
+        ("xyz", "xy", "0.4124 0.2126 0.0193",
+         [0.4124 / ((0.4124 + 0.2126) + 0.0193), 0.2126 / ((0.4124 + 0.2126) + 0.0193)]),
+        ("xyz", "xyz", "1e-300 -0 5", [1e-300, -0.0, 5.0]),
+    ]
+
+    def test_conversions_are_exact(self):
+        for src, dst, values, expected in self.CASES:
+            with self.subTest(src=src, dst=dst):
+                _, rows = table(ok("convert", src, dst, "--white", D65, *values.split()))
+                self.assertEqual(rows, [expected])
+
+    def test_piped_rows_give_what_arguments_give(self):
+        args = ok("convert", "xyz", "lab", "-w", D65, "0.4124,0.2126,0.0193", "0.18", "0.19", "0.2")
+        rows = "X,Y,Z\n0.4124, 0.2126, 0.0193\n\n# a comment\n0.18\t0.19 0.2\n"
+        piped = ok("convert", "xyz", "lab", "-w", D65, stdin=rows)
+        self.assertEqual(args, piped)
+        self.assertEqual(len(table(piped)[1]), 2)
+        self.assertEqual(table(piped)[1][1][4], -1.3324983199935265)  # single-argument arctangent
+
+    def test_white_by_name_matches_its_chromaticity(self):
+        by_name = ok("convert", "xyz", "lab", "-w", "d65", "0.3 0.4 0.5")
+        self.assertEqual(by_name, ok("convert", "xyz", "lab", "-w", "0.3127,0.329", "0.3 0.4 0.5"))
+        self.assertEqual(by_name, ok("convert", "XYZ", "Lab", "-w", "D65", "0.3 0.4 0.5"))
+        self.assertNotEqual(by_name, ok("convert", "xyz", "lab", "-w", "D50", "0.3 0.4 0.5"))
+        scaled = table(ok("convert", "xyz", "lab", "-w", "d65", "--white-Y", "100", "30 40 50"))[1]
+        self.assertAlmostEqual(scaled[0][0], table(by_name)[1][0][0], places=12)
+
+    def test_formats(self):
+        args = ("convert", "xyz", "lab", "-w", D65, "0.4124 0.2126 0.0193 0.18 0.19 0.2")
+        text_header, text_rows = table(ok(*args))
+        self.assertEqual(text_header, ["L", "a", "b", "Cab", "hab"])
+        rows = list(csv.reader(io.StringIO(ok(*args, "-f", "csv"))))
+        self.assertEqual(rows[0], text_header)
+        self.assertEqual([[float(v) for v in r] for r in rows[1:]], text_rows)
+        data = json.loads(ok(*args, "--format", "json"))
+        self.assertEqual([list(d.keys()) for d in data], [text_header] * 2)
+        self.assertEqual([list(d.values()) for d in data], text_rows)
+        _, short = table(ok(*args, "-p", "4"))
+        self.assertEqual(short[0][:3], [53.23, 80.11, 67.22])
+        self.assertEqual(json.loads(ok(*args, "-f", "json", "-p", "3"))[0]["L"], 53.2)
+
+    def test_usage_errors(self):
+        cases = [
+            (["convert", "xyz", "hsv", "1", "2", "3"], "TO: 'hsv' is not one of"),
+            (["convert", "xyz", "lab", "1", "2"], "expected 3 numbers (X Y Z)"),
+            (["convert", "xyz", "lab", "1", "2", "x"], "Z: 'x' is not a number"),
+            (["convert", "xyz", "lab", "-w", "D66", "1", "2", "3"], "--white: 'D66' is not a white"),
+            (["convert", "xyz", "lab", "-w", "1,2,3,4", "1", "2", "3"], "--white: expected"),
+            (["convert", "xy", "lab", "0.3", "0.3"], "xy carries no luminance"),
+            (["convert", "xyz", "lab", "--bogus", "1", "2", "3"], "--bogus"),
+            (["convert", "xyz", "lab", "-p", "30", "1", "2", "3"], "--precision"),
+            (["convert", "xyz", "lab", "-f", "xml", "1", "2", "3"], "--format: 'xml'"),
+            (["convert", "xyz"], "TO"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                rc, out, err = run(*args)
+                self.assertEqual(rc, 2, err)
+                self.assertIn(message, err)
+                self.assertEqual(out, "")
+
+    def test_bad_row_names_its_line(self):
+        rc, out, err = run("convert", "xyz", "xy", stdin="1 2 3\n\n1 2 oops\n")
+        self.assertEqual(rc, 2)
+        self.assertIn("line 3, Z: 'oops' is not a number", err)
+        self.assertEqual(table(out)[1], [[1 / 6, 1 / 3]])  # the rows before it are kept
+
+    def test_library_failures_exit_1_with_the_code_name(self):
+        cases = [
+            (["convert", "xyz", "luv", "0", "0", "0"], "COLOUR_E_ZERO_DIVIDE"),
+            (["convert", "xyz", "xy", "1", "-1", "0"], "COLOUR_E_FAIL"),
+            (["convert", "xyz", "lab", "-w", "1,0,1", "1", "2", "3"], "COLOUR_E_FAIL"),
+            (["convert", "luv", "xyz", "0", "1", "1"], "COLOUR_E_INVALIDARG"),
+            (["convert", "uv", "xy", "0", "0.75"], "COLOUR_E_ZERO_DIVIDE"),
+        ]
+        for args, code in cases:
+            with self.subTest(args=args):
+                rc, _, err = run(*args)
+                self.assertEqual(rc, 1, err)
+                self.assertIn(code, err)
+        rc, out, err = run("convert", "xyz", "luv", stdin="0.4124 0.2126 0.0193\n0 0 0\n")
+        self.assertEqual(rc, 1)
+        self.assertIn("line 2: Colour_XYZ2Luv returned COLOUR_E_ZERO_DIVIDE (0x80010005)", err)
+        self.assertEqual(len(table(out)[1]), 1)
+
+
+class JuddVos(unittest.TestCase):
+    def test_correction(self):
+        expected = [[0.31570812685567096, 0.33451612442167544]]
+        self.assertEqual(table(ok("judd-vos", "0.3127", "0.329"))[1], expected)
+        self.assertEqual(table(ok("judd-vos", stdin="0.3127,0.329\n"))[1], expected)
+
+
+class Ciecam02(unittest.TestCase):
+    # The worked example of CIE 159:2004, given there to four decimals.
+    EXAMPLE = ["-w", "98.88,90,32.03", "--La", "200", "--Yb", "18"]
+
+    def test_worked_example_and_surrounds(self):
+        header, rows = table(ok("ciecam02", *self.EXAMPLE, "19.31", "23.93", "10.14"))
+        self.assertEqual(header, ["J", "C", "h", "Q", "M", "s", "H"])
+        for got, want in zip(rows[0], [48.0314, 38.7789, 191.0452, 183.1240, 38.7789, 46.0177,
+                                      240.8885]):
+            self.assertAlmostEqual(got, want, delta=5e-5)
+        for surround, want in [("dim", [53.3479, 35.1262, 186.5395]),
+                               ("DARK", [57.1059, 30.9433, 181.2759])]:
+            rows = json.loads(ok("cam02", *self.EXAMPLE, "-s", surround, "-f", "json",
+                                 stdin="19.31 23.93 10.14\n"))
+            for key, value in zip("JCh", want):
+                self.assertAlmostEqual(rows[0][key], value, delta=5e-5)
+
+    def test_inverse_returns_the_sample(self):
+        _, rows = table(ok("ciecam02", *self.EXAMPLE, "19.31 23.93 10.14"))
+        _, back = table(ok("ciecam02", *self.EXAMPLE, "--inverse", *map(repr, rows[0][:3])))
+        # The inverse model uses coefficients rounded to five decimals.
+        for got, want in zip(back[0], [19.31, 23.93, 10.14]):
+            self.assertAlmostEqual(got / want, 1.0, delta=1e-4)
+
+    def test_errors(self):
+        rc, _, err = run("ciecam02", "-w", "1,0,1", "1", "2", "3")
+        self.assertEqual(rc, 1)
+        self.assertIn("Colour_XYZ2JChQMsH returned COLOUR_E_FAIL", err)
+        rc, _, err = run("ciecam02", "--La", "0", "--inverse", "50", "10", "100")
+        self.assertEqual(rc, 1)
+        self.assertIn("Colour_JCh2XYZ returned COLOUR_E_FAIL", err)
+        rc, _, err = run("ciecam02", "-s", "bright", "1", "2", "3")
+        self.assertEqual(rc, 2)
+        self.assertIn("--surround: 'bright'", err)
+
+
+class DeltaE(unittest.TestCase):
+    # Pairs from Sharma, Wu and Dalal (2005), Color Res. Appl. 30, ΔE00 to four decimals.
+    SHARMA = [("50,2.6772,-79.7751", "50,0,-82.7485", 2.0425),
+              ("50,0,0", "50,-1,2", 2.3669),
+              ("50,2.5,0", "73,25,-18", 27.1492)]
+
+    @staticmethod
+    def lab(s):
+        return [float(v) for v in s.split(",")]
+
+    def test_ciede2000_against_published_pairs(self):
+        for first, second, want in self.SHARMA:
+            with self.subTest(first=first):
+                _, rows = table(ok("delta-e", "--lab", "-m", "2000", first, second))
+                self.assertAlmostEqual(rows[0][0], want, delta=5e-5)
+
+    def test_cie76_and_cie94_from_lab(self):
+        # Converting L*a*b* to XYZ and back costs a few units in the last place.
+        for first, second, _ in self.SHARMA:
+            L1, a1, b1 = self.lab(first)
+            L2, a2, b2 = self.lab(second)
+            C1, C2 = math.hypot(a1, b1), math.hypot(a2, b2)
+            dE = math.sqrt((L1 - L2) ** 2 + (a1 - a2) ** 2 + (b1 - b2) ** 2)
+            dH = math.sqrt(max(dE ** 2 - (L1 - L2) ** 2 - (C1 - C2) ** 2, 0))
+            dE94 = math.hypot((L1 - L2) / 2, (C1 - C2) / (1 + 0.045 * C1), dH / (1 + 0.015 * C1))
+            data = json.loads(ok("delta-e", "--lab", "-m", "cie76,cie94", "--kL", "2", "-f", "json",
+                                 first, second))[0]
+            self.assertEqual(list(data), ["dE76", "dL", "dC", "dH", "dE94"])
+            for key, want in [("dE76", dE), ("dL", L1 - L2), ("dC", C1 - C2), ("dH", dH),
+                              ("dE94", dE94)]:
+                self.assertAlmostEqual(data[key], want, delta=1e-9, msg=key)
+
+    def test_all_methods_on_piped_xyz(self):
+        out = ok("delta-e", stdin="0.4124 0.2126 0.0193 0.4124 0.2126 0.0193\n"
+                                  "0.4124,0.2126,0.0193,0.40,0.21,0.02\n")
+        header, rows = table(out)
+        self.assertEqual(header, ["dE76", "dL", "dC", "dH", "dE94", "dE00", "dEuv"])
+        self.assertEqual(rows[0], [0.0] * 7)
+        self.assertTrue(all(v > 0 for v in rows[1][:1] + rows[1][4:]))
+        swapped = table(ok("delta-e", "0.40,0.21,0.02", "0.4124,0.2126,0.0193"))[1][0]
+        self.assertAlmostEqual(swapped[5], rows[1][5], delta=1e-12)  # ΔE00 is symmetric
+        self.assertEqual(swapped[6], rows[1][6])
+
+    def test_errors(self):
+        rc, _, err = run("delta-e", "1", "2", "3", "4", "5")
+        self.assertEqual(rc, 2)
+        self.assertIn("expected 6 numbers (X1 Y1 Z1 X2 Y2 Z2)", err)
+        rc, _, err = run("delta-e", "-m", "cie2001", "1", "2", "3", "4", "5", "6")
+        self.assertEqual(rc, 2)
+        self.assertIn("--method: 'cie2001'", err)
+        rc, _, err = run("delta-e", "-w", "1,1,0", "-m", "2000", "1", "2", "3", "4", "5", "6")
+        self.assertEqual(rc, 1)
+        self.assertIn("Colour_cieDeltaE2000 returned COLOUR_E_FAIL", err)
+        rc, _, err = run("delta-e", "-m", "uv", "0", "0", "0", "1", "1", "1")
+        self.assertEqual(rc, 1)
+        self.assertIn("COLOUR_E_ZERO_DIVIDE", err)
+
+
+class Temperature(unittest.TestCase):
+    def test_daylight_and_planckian(self):
+        cases = [(4000, 0.382344, 0.383766), (25000, 0.249854, 0.254799),
+                 (6504, 0.312714, 0.329119), (2856, 0.447473, 0.407422)]
+        out = ok("temperature", "-f", "csv", stdin="".join(f"{t}\n" for t, _, _ in cases))
+        rows = list(csv.DictReader(io.StringIO(out)))
+        for (T, x, y), row in zip(cases, rows):
+            self.assertEqual(float(row["T"]), T)
+            # Daylight values to six decimals; the Planckian one (2856 K) was
+            # made with a slightly different observer table.
+            self.assertAlmostEqual(float(row["x"]), x, delta=2e-5 if T < 4000 else 5e-7)
+            self.assertAlmostEqual(float(row["y"]), y, delta=2e-5 if T < 4000 else 5e-7)
+
+    def test_errors(self):
+        for T in ["1999", "3500", "25001"]:
+            rc, _, err = run("temperature", T)
+            self.assertEqual(rc, 1, T)
+            self.assertIn("COLOUR_E_RANGE", err)
+        for T in ["6500.5", "-5", "warm"]:
+            rc, _, err = run("temperature", T)
+            self.assertEqual(rc, 2, T)
+        rc, _, err = run("temperature", stdin="5000\n6500.5\n")
+        self.assertEqual(rc, 2)
+        self.assertIn("line 2", err)
+
+    def test_cct(self):
+        self.assertEqual(table(ok("cct", "0.3127", "0.329"))[1], [[0.3127, 0.329, 6505]])
+        self.assertEqual(table(ok("cct", stdin="0.332 0.3\n"))[1][0][2], 5514)
+        data = json.loads(ok("cct", "--xyz", "-f", "json", "95.047", "100", "108.883"))
+        self.assertIn(data[0]["CCT"], (6503, 6504))
+        rc, _, err = run("cct", "0.3", "0.1858")
+        self.assertEqual(rc, 1)
+        self.assertIn("Colour_xy2tmp returned COLOUR_E_FAIL", err)
+
+
+class MatrixCommand(unittest.TestCase):
+    SRGB = [[0.4123907993, 0.3575843394, 0.1804807884],
+            [0.2126390059, 0.7151686788, 0.0721923154],
+            [0.0193308187, 0.1191947798, 0.9505321522]]
+    SRGB_INV = [[3.2409699419, -1.5373831776, -0.4986107603],
+                [-0.9692436363, 1.8759675015, 0.0415550574],
+                [0.0556300797, -0.2039769589, 1.0569715142]]
+
+    def matrix(self, *args):
+        return json.loads(ok("matrix", "-f", "json", *args))
+
+    def assertMatrix(self, got, want, delta):
+        for r in range(3):
+            for c in range(3):
+                self.assertAlmostEqual(got[r][c], want[r][c], delta=delta, msg=(r, c))
+
+    def test_standard_matrices_both_ways(self):
+        m = self.matrix("--from", "srgb")
+        self.assertEqual((m["rows"], m["columns"]), (["X", "Y", "Z"], ["R", "G", "B"]))
+        self.assertMatrix(m["matrix"], self.SRGB, 5e-11)
+        m = self.matrix("--from", "sRGB", "--inverse")
+        self.assertEqual(m["rows"], ["R", "G", "B"])
+        self.assertMatrix(m["matrix"], self.SRGB_INV, 5e-11)
+        custom = self.matrix("--from", "0.64,0.33,0.30,0.60,0.15,0.06,0.3127,0.329")
+        self.assertEqual(custom, self.matrix("--from", "bt709"))
+        lines = ok("matrix", "--from", "srgb").splitlines()  # the text form labels its rows
+        self.assertEqual(lines[0].split(), ["R", "G", "B"])
+        self.assertEqual([line.split()[0] for line in lines[1:]], ["X", "Y", "Z"])
+        self.assertEqual([[float(v) for v in line.split()[1:]] for line in lines[1:]],
+                         self.matrix("--from", "srgb")["matrix"])
+
+    def test_rgb_to_rgb(self):
+        # ITU-R BT.2087: the BT.709 to BT.2020 matrix, to four decimals.
+        bt2087 = [[0.6274, 0.3293, 0.0433], [0.0691, 0.9195, 0.0114], [0.0164, 0.0880, 0.8956]]
+        self.assertMatrix(self.matrix("--from", "bt709", "--to", "bt2020")["matrix"], bt2087, 5e-5)
+        same = self.matrix("--from", "dci-p3", "--to", "p3")["matrix"]
+        self.assertMatrix(same, [[1, 0, 0], [0, 1, 0], [0, 0, 1]], 1e-12)
+
+    def test_apply_on_arguments_and_rows(self):
+        red = table(ok("matrix", "--from", "bt709", "--to", "bt2020", "--apply", "1", "0", "0"))
+        self.assertEqual(red[0], ["R'", "G'", "B'"])
+        self.assertAlmostEqual(red[1][0][0], 0.6274, delta=5e-5)
+        header, rows = table(ok("matrix", "--from", "srgb", "-a", stdin="1 1 1\n0.5,0.5,0.5\n"))
+        self.assertEqual(header, ["X", "Y", "Z"])
+        for r, want in zip(rows[0], [0.9504559271, 1.0, 1.0890577508]):
+            self.assertAlmostEqual(r, want, delta=5e-11)
+        self.assertAlmostEqual(rows[1][1], 0.5, delta=1e-15)
+
+    def test_normalisation_and_white(self):
+        _, rows = table(ok("matrix", "--from", "srgb", "-n", "max-row", "-a", "1 1 1"))
+        self.assertAlmostEqual(max(rows[0]), 1.0, delta=1e-15)
+        self.assertAlmostEqual(rows[0][2], 1.0, delta=1e-15)  # Z has the largest row sum
+        _, rows = table(ok("matrix", "--from", "srgb", "-n", "y", "-a", "1 1 1"))
+        self.assertAlmostEqual(rows[0][1], 1.0, delta=1e-15)
+        _, rows = table(ok("matrix", "--from", "srgb", "--white", "D50", "-a", "1 1 1"))
+        X, Y, Z = rows[0]
+        self.assertAlmostEqual(X / (X + Y + Z), 0.3457, delta=1e-12)
+        self.assertAlmostEqual(Y / (X + Y + Z), 0.3585, delta=1e-12)
+
+    def test_errors(self):
+        cases = [(["--from", "d65"], "--from: 'd65' has no primaries"),
+                 (["--from", "1,2,3"], "--from: expected eight numbers"),
+                 (["--from", "srgb", "--to", "bt2020", "-i"], "--inverse"),
+                 (["--from", "srgb", "1", "2", "3"], "without --apply"),
+                 (["--from", "srgb", "-n", "z"], "--normalize: 'z'"),
+                 (["--from", "srgb", "-a", "1", "2"], "expected 3 numbers (R G B)"),
+                 (["--to", "srgb"], "--from")]
+        for args, message in cases:
+            with self.subTest(args=args):
+                rc, _, err = run("matrix", *args)
+                self.assertEqual(rc, 2, err)
+                self.assertIn(message, err)
+
+
+def srgb_eotf(V):
+    """IEC 61966-2-1."""
+    return V / 12.92 if V <= 0.04045 else ((V + 0.055) / 1.055) ** 2.4
+
+
+def pq_eotf(V):
+    """SMPTE ST 2084."""
+    m1, m2 = 2610 / 16384, 2523 / 4096 * 128
+    c1, c2, c3 = 3424 / 4096, 2413 / 4096 * 32, 2392 / 4096 * 32
+    p = V ** (1 / m2)
+    return (max(p - c1, 0) / (c2 - c3 * p)) ** (1 / m1)
+
+
+class Curve(unittest.TestCase):
+    def test_tables_follow_their_standards(self):
+        # Entries are k/Q with k the nearest integer to Q·f(V): within 1/(2Q).
+        for name, size, f, Q in [("srgb", 256, srgb_eotf, 255 * 256),
+                                 ("srgb", 1024, srgb_eotf, 1023 * 16384),
+                                 ("pq", 1024, pq_eotf, 1023 * 16384)]:
+            with self.subTest(name=name, size=size):
+                rows = list(csv.DictReader(io.StringIO(ok("curve", name, "-n", str(size), "-f",
+                                                          "csv"))))
+                self.assertEqual(len(rows), size)
+                for i, row in enumerate(rows):
+                    self.assertEqual(int(row["code"]), i)
+                    self.assertEqual(float(row["V"]), i / (size - 1))
+                    self.assertAlmostEqual(float(row["linear"]), f(i / (size - 1)),
+                                           delta=0.5 / Q + 1e-15)
+
+    def test_default_sizes_and_lstar(self):
+        self.assertEqual(len(table(ok("curve", "srgb"))[1]), 256)
+        self.assertEqual(len(table(ok("curve", "HLG"))[1]), 1024)
+        rows = json.loads(ok("curve", "lstar", "-n", "1024", "--black-Y", "0.5", "-f", "json"))
+        self.assertEqual((rows[0]["linear"], rows[-1]["linear"]), (0, 1))
+        values = [r["linear"] for r in rows]
+        self.assertEqual(values, sorted(values))
+        # Equal steps of L* from the black's lightness (CIE 15) to 100.
+        L = [116 * (0.5 / 100 + (1 - 0.5 / 100) * v) ** (1 / 3) - 16 for v in values[400:410]]
+        steps = [b - a for a, b in zip(L, L[1:])]
+        self.assertAlmostEqual(max(steps), min(steps), delta=1e-6)
+
+    def test_cube_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "pq.cube")
+            self.assertEqual(ok("curve", "pq", "-f", "cube", "-o", path), "")
+            with open(path) as f:
+                lines = [l for l in f.read().splitlines() if l and not l.startswith("#")]
+        self.assertIn("LUT_1D_SIZE 1024", lines)
+        self.assertIn("DOMAIN_MIN 0.0 0.0 0.0", lines)
+        data = [l.split() for l in lines if l[0].isdigit()]
+        self.assertEqual(len(data), 1024)
+        self.assertTrue(all(r[0] == r[1] == r[2] for r in data))
+        self.assertEqual((float(data[0][0]), float(data[-1][0])), (0.0, 1.0))
+
+    def test_errors(self):
+        for args, rc, message in [(["srgb", "-n", "512"], 1, "COLOUR_E_SIZE"),
+                                  (["pq", "-n", "256"], 1, "COLOUR_E_INVALIDARG"),
+                                  (["lstar", "--white-Y", "0"], 1, "COLOUR_E_FAIL"),
+                                  (["d65"], 2, "d65 has no tone curve"),
+                                  (["gamma"], 2, "'gamma' is not a tone curve"),
+                                  (["srgb", "-f", "cube", "-o", "/nonexistent/x.cube"], 2,
+                                   "--output: cannot write")]:
+            with self.subTest(args=args):
+                r, _, err = run("curve", *args)
+                self.assertEqual(r, rc, err)
+                self.assertIn(message, err)
+
+
+class Standards(unittest.TestCase):
+    def test_listing(self):
+        data = json.loads(ok("standards", "-f", "json"))
+        names = [d["name"] for d in data]
+        self.assertEqual(names, ["adobe-rgb", "srgb", "ebu", "bt709", "bt1886", "bt2020", "smpte-c",
+                                 "dci-p3", "d50", "d65", "pq", "hlg"])
+        by = {d["name"]: d for d in data}
+        self.assertEqual([by["bt2020"][k] for k in ["xr", "yr", "xg", "yg", "xb", "yb"]],
+                         [0.708, 0.292, 0.17, 0.797, 0.131, 0.046])
+        self.assertEqual((by["dci-p3"]["xw"], by["dci-p3"]["yw"]), (0.314, 0.351))
+        self.assertEqual((by["d50"]["xr"], by["d50"]["xw"]), (None, 0.3457))
+        self.assertEqual(by["pq"]["tables"], "1024")
+        self.assertEqual(by["srgb"]["tables"], "256 1024")
+        rows = list(csv.reader(io.StringIO(ok("standards", "-f", "csv"))))
+        self.assertEqual(len(rows), 13)
+        self.assertIn("SMPTE ST 2084 (PQ)", ok("standards"))
+
+
+def polygon_points(el):
+    return [tuple(map(float, p.split(","))) for p in el.get("points").split()]
+
+
+def inside(p, poly):
+    x, y = p
+    n, result = len(poly), False
+    for i in range(n):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % n]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            result = not result
+    return result
+
+
+class Plots(unittest.TestCase):
+    def svg(self, *args, stdin=None):
+        return ET.fromstring(ok("plot", *args, stdin=stdin))
+
+    @staticmethod
+    def group(root, gid):
+        for g in root.iter(SVG + "g"):
+            if g.get("id") == gid:
+                return g
+        raise AssertionError(f"no group {gid}")
+
+    def test_chromaticity_diagram(self):
+        root = self.svg("chromaticity", "--points", stdin="x y\n0.3127 0.329\n0.45,0.41\n")
+        self.assertEqual(root.tag, SVG + "svg")
+        locus = polygon_points(self.group(root, "spectral-locus").find(SVG + "polygon"))
+        self.assertEqual(len(locus), 401)
+        labels = [t.text for t in self.group(root, "spectral-locus").iter(SVG + "text")]
+        self.assertIn("520", labels)
+        for gid in ["planckian-locus", "daylight-locus"]:
+            g = self.group(root, gid)
+            self.assertGreater(len(polygon_points(g.find(SVG + "polyline"))), 20)
+            self.assertIn("6500 K", [t.text for t in g.iter(SVG + "text")])
+        for name in ["srgb", "dci-p3", "bt2020"]:
+            g = self.group(root, "gamut-" + name)
+            triangle = polygon_points(g.find(SVG + "polygon"))
+            self.assertEqual(len(triangle), 3)
+            white = g.find(SVG + "circle")
+            wp = (float(white.get("cx")), float(white.get("cy")))
+            self.assertTrue(inside(wp, triangle), name)
+            if name == "srgb":  # the others have primaries on the locus itself
+                self.assertTrue(all(inside(v, locus) for v in triangle), name)
+        legend = [t.text for t in self.group(root, "legend").iter(SVG + "text")]
+        for title in ["sRGB (IEC 61966-2-1) gamut and white", "DCI-P3 gamut and white",
+                      "ITU-R BT.2020 gamut and white",
+                      "Planckian locus", "CIE daylight locus", "2 measured points"]:
+            self.assertIn(title, legend)
+        self.assertEqual(len(list(self.group(root, "points").iter(SVG + "circle"))), 2)
+
+    def test_chosen_standards_and_xyz_points(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "gamut.svg")
+            ok("plot", "chromaticity", "-s", "bt709,EBU", "--xyz", "-o", path, "0.4124 0.2126 0.0193")
+            root = ET.parse(path).getroot()
+        gamuts = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "gamut"]
+        self.assertEqual(gamuts, ["gamut-bt709", "gamut-ebu"])
+        points = list(self.group(root, "points").iter(SVG + "circle"))
+        self.assertEqual(len(points), 1)
+        red = polygon_points(self.group(root, "gamut-bt709").find(SVG + "polygon"))[0]
+        self.assertAlmostEqual(float(points[0].get("cx")), red[0], delta=0.5)  # sRGB red is at
+        self.assertAlmostEqual(float(points[0].get("cy")), red[1], delta=0.5)  # the red primary
+
+    def test_tone_curves(self):
+        root = self.svg("curve", "-c", "srgb,pq,lstar")
+        curves = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "curve"]
+        self.assertEqual(curves, ["curve-srgb", "curve-pq", "curve-lstar"])
+        line = polygon_points(self.group(root, "curve-srgb").find(SVG + "polyline"))
+        self.assertEqual(len(line), 1024)
+        ys = [y for _, y in line]
+        self.assertEqual(ys, sorted(ys, reverse=True))  # rising, drawn with y downwards
+        legend = [t.text for t in self.group(root, "legend").iter(SVG + "text")]
+        self.assertEqual(legend[:2], ["sRGB (IEC 61966-2-1)", "SMPTE ST 2084 (PQ)"])
+        self.assertTrue(legend[2].startswith("L*"))
+        self.assertEqual(len(list(self.svg("curve").iter(SVG + "polyline"))), 5)
+
+    def test_errors(self):
+        for args, message, stdin in [(["chromaticity", "-s", "d65"], "'d65' has no primaries", None),
+                                     (["chromaticity", "--points"], "line 2", "0.3 0.3\n0.3\n"),
+                                     (["curve", "-c", "srgb,gamma"], "'gamma'", None),
+                                     (["gamut"], "subcommand", None),
+                                     ([], "subcommand", None)]:
+            with self.subTest(args=args):
+                rc, out, err = run("plot", *args, stdin=stdin)
+                self.assertEqual(rc, 2, err)
+                self.assertIn(message, err)
+                self.assertEqual(out, "")
+
+
+if __name__ == "__main__":
+    TOOL = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=1)
