@@ -782,7 +782,7 @@ void matrices(Reader& in, uint8_t op, Matrices& ms) {
         for (int c = 0; c < 3; ++c) {
           double s = 0;
           for (int k = 0; k < 3; ++k) s = s + b[3 * r2 + k] * a[3 * k + c];
-          CHECK(same(s, p[3 * r2 + c]));
+          CHECK(same_value(s, p[3 * r2 + c]));
         }
       }
       ms.adopt(i, h);
@@ -850,7 +850,7 @@ void matrices(Reader& in, uint8_t op, Matrices& ms) {
       for (int row = 0; row < 3; ++row) {
         double s = 0;
         for (int k = 0; k < 3; ++k) s = s + m[3 * row + k] * v[k];
-        CHECK(same(s, o[row]));
+        CHECK(same_value(s, o[row]));  // which of two NaNs propagates is open
       }
       break;
     }
