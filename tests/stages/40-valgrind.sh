@@ -1,0 +1,16 @@
+# The release build's test programs under valgrind memcheck: an invalid read
+# or write, a use of an uninitialised value or a leak fails the stage.
+# Death tests run their child processes natively. The allocation-failure test
+# and the fuzz replay replace operator new: valgrind must leave their
+# replacements in place (nouserintercepts); it still sees malloc and free.
+ensure_packages valgrind
+b=$TINTWELL_BUILD_ROOT/release
+vg=(valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect
+  --errors-for-leak-kinds=definite,indirect --track-origins=yes
+  --soname-synonyms=somalloc=nouserintercepts)
+"${vg[@]}" "$b/tests/tintwell_c99_host"
+"${vg[@]}" "$b/tests/tintwell_fuzz_replay" "$TINTWELL_ROOT/fuzz/corpus"
+for t in tintwell_api_tests tintwell_internal_tests tintwell_alloc_tests; do
+  echo "valgrind: $t"
+  "${vg[@]}" "$b/tests/$t" --gtest_brief=1
+done
