@@ -91,13 +91,15 @@ TEST(LstarLut, BothEntryPointsAgree) {
 // Little CMS inverts L* with the exact CIE constants (threshold 8, slope
 // 24389/27 = 903.296...); against this curve's 903.3 that differs by at most
 // 5e-6 relative, so 1e-5 relative bounds the difference for a zero black.
+// At L* = 0 our entry is exactly 0, while the i386 build of Little CMS (x87
+// arithmetic) returns a residue near 2.5e-19: 1e-15 absolute covers that.
 TEST(LstarLut, AgreesWithLittleCmsForAZeroBlack) {
   const std::vector<double> lut = lstar(1024, 100, 0);
   for (unsigned i = 0; i < 1024; ++i) {
     const cmsCIELab lab = {100.0 * i / 1023, 0, 0};
     cmsCIEXYZ XYZ;
     cmsLab2XYZ(cmsD50_XYZ(), &XYZ, &lab);
-    EXPECT_NEAR(lut[i], XYZ.Y, 1e-5 * XYZ.Y) << i;
+    EXPECT_NEAR(lut[i], XYZ.Y, 1e-5 * XYZ.Y + 1e-15) << i;
   }
 }
 
