@@ -172,6 +172,20 @@ std::vector<Call> handle_calls(void* shared) {
     const uint32_t r = Colour_ConvUsingMatrix(&v[0], &v[1], &v[2], shared, 0.25, 0.5, 0.75);
     return Out().add(r).add(v, 3);
   });
+  calls.push_back([] {  // a handle of the thread's own: build, normalise, read, release
+    colour rgbw[5];
+    Colour_getStandardRGBWgamutValue(rgbw, StdDCI);
+    void* own[2] = {nullptr, nullptr};
+    double m[2][9];
+    Out o;
+    for (int k = 0; k < 2; ++k) {
+      o.add(Colour_GetMatrix(&own[k], k ? XYZ2RGB : RGB2XYZ, rgbw[0], rgbw[1], rgbw[2], rgbw[3]));
+      o.add(k ? Colour_NormalizeMatrix_byY(&own[k]) : Colour_NormalizeMatrix_byAllRow(&own[k]));
+      for (int e = 0; e < 9; ++e) o.add(Colour_GetMatrixValue(&m[k][e], own[k], e / 3, e % 3));
+      o.add(m[k], 9).add(Colour_ReleaseMatrix(&own[k]));
+    }
+    return o;
+  });
   calls.push_back([shared] {
     void* p = nullptr;
     Out o;
@@ -193,6 +207,7 @@ TEST(Threads, SixteenThreadsGiveTheSingleThreadedBits) {
   ASSERT_EQ(Colour_GetMatrix(&shared, RGB2XYZ, rgbw[0], rgbw[1], rgbw[2], rgbw[3]), COLOUR_OK);
 
   std::vector<Call> calls = pure_calls();
+  const size_t read_shared = calls.size();  // the first handle call reads its elements
   for (Call& c : handle_calls(shared)) calls.push_back(std::move(c));
   std::vector<std::string> expected;
   for (const Call& c : calls) expected.push_back(c().bytes());
@@ -223,6 +238,6 @@ TEST(Threads, SixteenThreadsGiveTheSingleThreadedBits) {
     }
   }
   // The shared handle was only read: its elements are those it was built with.
-  EXPECT_EQ(calls[calls.size() - 3]().bytes(), expected[calls.size() - 3]);
+  EXPECT_EQ(calls[read_shared]().bytes(), expected[read_shared]);
   EXPECT_EQ(Colour_ReleaseMatrix(&shared), COLOUR_OK);
 }

@@ -1,17 +1,16 @@
 /* A deterministic stand-in for the mathematics functions the library calls
- * (pow, exp, sin, cos, sincos, atan, atan2, sqrt), for the comparison of the
- * 32-bit and 64-bit builds only.
+ * (pow, exp, sin, cos, sincos, atan, atan2), for the comparison of the 32-bit
+ * and 64-bit builds only.
  *
  * glibc's libm gives different last bits on i386 (x87 code) and on x86_64,
  * and on x86_64 even with and without FMA, for about one argument in a
- * thousand; i386's sqrt of a negative number returns a NaN of the other
- * sign. Preloaded into both builds' comparison runs, these functions make
+ * thousand. Preloaded into both builds' comparison runs, these functions make
  * the libm results equal, so that the comparison sees exactly what the library
  * itself computes: every other operation must then give the same bits.
  *
  * Written with IEEE double operations only (+, -, *, /, sqrt), which SSE2
- * rounds identically on both targets. Accurate to a few units in the last
- * place: good enough to take the library through its ordinary branches, not
+ * rounds identically on both targets. Accurate to a few tens of units in the
+ * last place at worst: good enough to take the library through its ordinary branches, not
  * a replacement for libm. */
 #include <stdint.h>
 #include <string.h>
@@ -229,10 +228,4 @@ double atan2(double y, double x) {
   if (is_inf(y)) return with_sign(PI_2, y);
   const double z = atan(abs_d(y / x));
   return with_sign(x > 0 ? z : PI - z, y);
-}
-
-/* The SSE2 instruction (this file is compiled without errno handling, so the
- * builtin is the instruction alone). */
-double sqrt(double x) {
-  return __builtin_sqrt(x);
 }
