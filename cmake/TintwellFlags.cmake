@@ -10,6 +10,19 @@ function(tintwell_arith_flags target)
   endif()
 endfunction()
 
+# Speed without touching a result bit. Exported functions are not interposable
+# (the library binds them with -Bsymbolic-functions), so the compiler may
+# inline them into each other. Straight-line SLP vectorisation is off: it packs
+# record members passed in separate registers through the stack and stalls on
+# the reload, for no gain on this scalar code.
+function(tintwell_speed_flags target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fno-semantic-interposition -fno-tree-slp-vectorize)
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -fno-slp-vectorize)
+  endif()
+endfunction()
+
 function(tintwell_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(TINTWELL_WERROR)
