@@ -66,6 +66,18 @@ SEEDS = {
     "lstar_lut_1024": b"\x24" + idx(0) + b"\x80" + reals(120, 0.1) + OUT,
 }
 
+# Every standard index for each standard-data function and table size: the
+# optimised build selects tables through lookups that give the fuzzer no
+# coverage signal of their own.
+for std in range(-1, 13):
+    SEEDS["standards_%d" % std] = (
+        b"\x1f" + idx(std) + OUT
+        + b"\x20" + idx(std) + OUT
+        + b"\x21" + idx(std) + b"\x00" + reals(0, 0) + OUT
+        + b"\x22" + idx(std) + b"\x00" + reals(0, 0) + OUT
+        + b"\x22" + idx(std) + b"\x80" + reals(0, 0) + OUT
+    )
+
 # Build sRGB into slot 0 and its inverse into slot 1, combine them into slot
 # 2, read, apply, normalise both ways, then release everything.
 NO_FAULT = b"\xff"
