@@ -115,6 +115,11 @@ double xy_denominator_uv(double u, double v) {
   return (6 * u - 16 * v) + 12;
 }
 
+// u' = 4 X / d, v' = 9 Y / d, from X, Y or from x, y with their own denominator.
+CIEUCSColour ucs(double X, double Y, double d) {
+  return {4 * X / d, 9 * Y / d};
+}
+
 // L* from Y/Yn; a ratio that is not a number takes the linear segment.
 double luv_lightness(double yr) {
   if (yr > kLuvEpsilon) return 116 * std::pow(yr, kLuvOneThird) - 16;
@@ -131,8 +136,7 @@ double luv_luminance(double L, double Yn) {
 uint32_t luv_from_XYZ(CIELUVColour* Luv, const colour& in, const colour& white) {
   const double d = ucs_denominator_XYZ(in.X, in.Y, in.Z);
   if (near_zero(d)) return COLOUR_E_ZERO_DIVIDE;
-  const CIEUCSColour uv = {4 * in.X / d, 9 * in.Y / d};
-  return TransformColour2Luv(uv, in.Y, white, Luv);
+  return TransformColour2Luv(ucs(in.X, in.Y, d), in.Y, white, Luv);
 }
 
 }  // namespace
@@ -166,8 +170,7 @@ uint32_t Colour_xy2uv_CIE1976(CIEUCSColour* outuv, colour inxy) {
   if (!outuv) return COLOUR_E_INVALIDARG;
   const double d = ucs_denominator_xy(inxy.x, inxy.y);
   if (near_zero(d)) return COLOUR_E_ZERO_DIVIDE;
-  outuv->u = 4 * inxy.x / d;
-  outuv->v = 9 * inxy.y / d;
+  *outuv = ucs(inxy.x, inxy.y, d);
   return COLOUR_OK;
 }
 
@@ -175,8 +178,7 @@ uint32_t Colour_XYZ2uv_CIE1976(CIEUCSColour* outuv, colour inXYZ) {
   if (!outuv) return COLOUR_E_INVALIDARG;
   const double d = ucs_denominator_XYZ(inXYZ.X, inXYZ.Y, inXYZ.Z);
   if (near_zero(d)) return COLOUR_E_ZERO_DIVIDE;
-  outuv->u = 4 * inXYZ.X / d;
-  outuv->v = 9 * inXYZ.Y / d;
+  *outuv = ucs(inXYZ.X, inXYZ.Y, d);
   return COLOUR_OK;
 }
 
@@ -199,8 +201,7 @@ uint32_t Colour_Yxy2Luv(CIELUVColour* outLuv, colour inYxy, colour whiteXYZ) {
   if (!outLuv) return COLOUR_E_INVALIDARG;
   const double d = ucs_denominator_xy(inYxy.x, inYxy.y);
   if (near_zero(d)) return COLOUR_E_ZERO_DIVIDE;
-  const CIEUCSColour uv = {4 * inYxy.x / d, 9 * inYxy.y / d};
-  return TransformColour2Luv(uv, inYxy.Y, whiteXYZ, outLuv);
+  return TransformColour2Luv(ucs(inYxy.x, inYxy.y, d), inYxy.Y, whiteXYZ, outLuv);
 }
 
 uint32_t Colour_Luv2XYZ(colour* outXYZ, CIELUVColour inLuv, colour whiteXYZ) {
