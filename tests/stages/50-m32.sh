@@ -1,7 +1,7 @@
 # 32-bit x86 build (g++-multilib, SSE2 arithmetic) of the library and the whole
 # test suite, with GoogleTest built for 32 bits from Debian's googletest
 # sources and Little CMS from the i386 multiarch package.
-ensure_packages g++-multilib googletest
+ensure_packages g++-multilib googletest file
 if ! dpkg-query -W -f='${Status}' liblcms2-dev:i386 2>/dev/null | grep -q "install ok installed"; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
