@@ -135,7 +135,7 @@ def main():
         out.write("- *allocs/call*: heap allocations per call, counted by the interposed `malloc`, "
                   "`calloc` and `realloc` of the benchmark binary over 2048 calls.\n")
         out.write("- *×floor* = tintwell / floor; *×ref* = tintwell / reference; *floor ×ref* = "
-                  "floor / reference (what the specified arithmetic alone costs against the "
+                  "floor / reference (what the defined arithmetic alone costs against the "
                   "reference).\n\n")
         out.write("## Results\n\n")
         out.write("| Operation | tintwell ns | floor ns | ×floor | reference | ref ns | ×ref | "
