@@ -40,4 +40,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-include(CPack)
+# A parent project's own packaging is its own business.
+if(PROJECT_IS_TOP_LEVEL)
+  include(CPack)
+endif()

@@ -4,10 +4,13 @@
 # and the fuzz replay replace operator new: valgrind must leave their
 # replacements in place (nouserintercepts); it still sees malloc and free.
 ensure_packages valgrind
+tw_release
 b=$TINTWELL_BUILD_ROOT/release
 vg=(valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect
   --errors-for-leak-kinds=definite,indirect --track-origins=yes
   --soname-synonyms=somalloc=nouserintercepts)
+tw_need "$b/tests/tintwell_c99_host" "$b/tests/tintwell_fuzz_replay" \
+  "$b"/tests/tintwell_{api,internal,alloc}_tests
 "${vg[@]}" "$b/tests/tintwell_c99_host"
 "${vg[@]}" "$b/tests/tintwell_fuzz_replay" "$TINTWELL_ROOT/fuzz/corpus"
 for t in tintwell_api_tests tintwell_internal_tests tintwell_alloc_tests; do

@@ -2,6 +2,7 @@
 # hosts against it, once through find_package and once through pkg-config;
 # then builds the Debian package and checks what it holds.
 ensure_packages dpkg-dev fakeroot pkg-config
+tw_release
 b=$TINTWELL_BUILD_ROOT/release
 stage=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT

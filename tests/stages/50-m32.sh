@@ -19,14 +19,13 @@ if [ ! -f "$b/gtest/lib/libgtest.a" ]; then
   cmake --build "$b/gtest-build" -j"$TINTWELL_JOBS" >/dev/null
   cmake --install "$b/gtest-build" >/dev/null
 fi
-cmake -S "$TINTWELL_ROOT" -B "$b/tintwell" -DCMAKE_TOOLCHAIN_FILE="$tc" -DCMAKE_BUILD_TYPE=Release \
-  -DTINTWELL_WERROR=ON -DCMAKE_PREFIX_PATH="$b/gtest" >/dev/null
-cmake --build "$b/tintwell" -j"$TINTWELL_JOBS"
+tw_configure m32/tintwell -DCMAKE_TOOLCHAIN_FILE="$tc" -DCMAKE_PREFIX_PATH="$b/gtest"
+tw_build m32/tintwell
 file -L "$b/tintwell/libtintwell.so" | grep -q "ELF 32-bit" || {
   echo "the m32 build did not produce a 32-bit library"
   exit 1
 }
-ctest --test-dir "$b/tintwell" --output-on-failure -j"$TINTWELL_JOBS"
+tw_ctest m32/tintwell
 
 # Bit identity with the 64-bit build: both run the same fixed set of calls.
 # glibc's i386 and x86_64 libms differ in the last bit of pow, exp, sin, cos,
@@ -34,9 +33,8 @@ ctest --test-dir "$b/tintwell" --output-on-failure -j"$TINTWELL_JOBS"
 # preloads one deterministic stand-in for them into both runs; the calls that
 # use no libm function must agree with the system libm as well.
 b64=$TINTWELL_BUILD_ROOT/release
-CC=gcc CXX=g++ cmake -S "$TINTWELL_ROOT" -B "$b64" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_WERROR=ON \
-  >/dev/null
-cmake --build "$b64" -j"$TINTWELL_JOBS" --target tintwell_bits tintwell_detmath
+CC=gcc CXX=g++ tw_configure release
+tw_build release tintwell_bits tintwell_detmath
 cmp_dir=$b/compare
 mkdir -p "$cmp_dir"
 LD_PRELOAD=$b64/tests/libtintwell_detmath.so "$b64/tests/tintwell_bits" >"$cmp_dir/64.txt"

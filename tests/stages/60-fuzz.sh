@@ -4,9 +4,9 @@
 # stage with the input written to $b/findings. TINTWELL_FUZZ_SECONDS sets the
 # time (default 50); fuzz/README.md has the command for a longer run.
 b=$TINTWELL_BUILD_ROOT/fuzz
-CC=clang CXX=clang++ cmake -S "$TINTWELL_ROOT" -B "$b" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTINTWELL_WERROR=ON -DTINTWELL_SANITIZE=ON -DTINTWELL_FUZZ=ON -DTINTWELL_TOOLS=OFF >/dev/null
-cmake --build "$b" -j"$TINTWELL_JOBS" --target tintwell_fuzz
+CC=clang CXX=clang++ tw_configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_SANITIZE=ON \
+  -DTINTWELL_FUZZ=ON -DTINTWELL_TOOLS=OFF -DTINTWELL_EXAMPLES=OFF
+tw_build fuzz tintwell_fuzz
 rm -rf "$b/work" && mkdir -p "$b/work" "$b/findings"
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

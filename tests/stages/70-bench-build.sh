@@ -3,9 +3,9 @@
 # library's bits and that the allocation counter works. Timings are not judged.
 ensure_packages libbenchmark-dev liblcms2-dev util-linux
 b=$TINTWELL_BUILD_ROOT/bench
-CC=gcc CXX=g++ cmake -S "$TINTWELL_ROOT" -B "$b" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_WERROR=ON \
-  -DTINTWELL_BENCH=ON -DTINTWELL_TESTS=OFF -DTINTWELL_TOOLS=OFF >/dev/null
-cmake --build "$b" -j"$TINTWELL_JOBS" --target tintwell_bench
+CC=gcc CXX=g++ tw_configure bench -DTINTWELL_BENCH=ON -DTINTWELL_TESTS=OFF -DTINTWELL_TOOLS=OFF \
+  -DTINTWELL_EXAMPLES=OFF
+tw_build bench tintwell_bench
 "$b/bench/tintwell_bench" --benchmark_min_time=0.0001 --benchmark_format=json \
   --benchmark_out="$b/token-run.json" >/dev/null
 # A benchmark that reported an error did not measure what it names.

@@ -1,0 +1,47 @@
+# Sourced by tests/run-all.sh before any stage: the pieces every stage builds
+# with. Each build folder is configured with every option stated, so that no
+# cached choice of another run (tools/demo.sh, an earlier stage) carries over.
+
+# tw_configure NAME [CMAKE-ARGS...]: configures $TINTWELL_BUILD_ROOT/NAME. The
+# defaults give the full test build; later arguments override them.
+tw_configure() {
+  local name=$1
+  shift
+  cmake -S "$TINTWELL_ROOT" -B "$TINTWELL_BUILD_ROOT/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DTINTWELL_WERROR=ON -DTINTWELL_TESTS=ON -DTINTWELL_TOOLS=ON -DTINTWELL_EXAMPLES=ON \
+    -DTINTWELL_BENCH=OFF -DTINTWELL_FUZZ=OFF -DTINTWELL_SANITIZE=OFF -DTINTWELL_TSAN=OFF \
+    "$@" >/dev/null
+}
+
+# tw_build NAME [TARGET...]: builds the whole folder, or the targets named.
+tw_build() {
+  local name=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$TINTWELL_BUILD_ROOT/$name" -j"$TINTWELL_JOBS" "${targets[@]}"
+}
+
+# tw_ctest NAME [CTEST-ARGS...]: runs the folder's tests; finding none is a failure.
+tw_ctest() {
+  local name=$1
+  shift
+  ctest --test-dir "$TINTWELL_BUILD_ROOT/$name" --output-on-failure --no-tests=error \
+    -j"$TINTWELL_JOBS" "$@"
+}
+
+# tw_release: the optimised GCC build with tests, tools and examples, which
+# several stages use; configured and brought up to date by each of them.
+tw_release() {
+  CC=gcc CXX=g++ tw_configure release
+  tw_build release
+}
+
+# tw_need FILE...: stops the stage naming each file it needs that is missing.
+tw_need() {
+  local f missing=0
+  for f in "$@"; do
+    [ -e "$f" ] || { echo "missing: $f (not built by this stage's build)" >&2; missing=1; }
+  done
+  return $missing
+}
