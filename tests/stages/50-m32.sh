@@ -62,3 +62,11 @@ echo "bit identity: $(wc -l <"$cmp_dir/64.txt") calls agree between the 32-bit a
 echo "  with the system libm, $(diff <(grep '^~' "$cmp_dir/64-libm.txt") \
   <(grep '^~' "$cmp_dir/32-libm.txt") | grep -c '^<') of $(grep -c '^~' "$cmp_dir/64-libm.txt")" \
   "calls through libm differ (the platform's libm, not the library)"
+# The same for x86_64's libm with its FMA code paths turned off (glibc picks
+# them at load time on CPUs that have FMA); reported, not judged.
+if grep -qw fma /proc/cpuinfo; then
+  GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2 "$b64/tests/tintwell_bits" >"$cmp_dir/64-nofma.txt"
+  echo "  x86_64 libm with and without FMA: $(diff <(grep '^~' "$cmp_dir/64-libm.txt") \
+    <(grep '^~' "$cmp_dir/64-nofma.txt") | grep -c '^<') of $(grep -c '^~' "$cmp_dir/64-libm.txt")" \
+    "calls through libm differ"
+fi
