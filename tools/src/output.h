@@ -68,7 +68,7 @@ class OutFile {
  private:
   void make_room(size_t n);
   int fd_ = 1;
-  bool owned_ = false, committed_ = false;
+  bool owned_ = false;
   std::string name_, path_, temp_;
   std::vector<char> buf_;
   size_t used_ = 0;
