@@ -18,31 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "support/colours.h"
 #include "tintwell/tintwell.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-colour record() {
-  colour c;
-  std::memset(&c, 0, sizeof c);
-  return c;
-}
-
-colour xyz(double X, double Y, double Z) {
-  colour c = record();
-  c.X = X;
-  c.Y = Y;
-  c.Z = Z;
-  return c;
-}
+using tw_test::xyz;
 
 colour scaled(colour c, double k) {
   return xyz(c.X * k, c.Y * k, c.Z * k);
 }
 
-const colour kD65 = xyz(0.95047, 1.0, 1.08883);
+const colour kD65 = tw_test::D65();
 
 // Uniform doubles from a fixed seed: the 53 high bits of mt19937_64, whose
 // sequence the C++ standard fixes.
@@ -84,8 +73,8 @@ std::string rounding(double v) {
 }
 
 // CIELAB through the library: L, a, b, Cab, hab of the result.
-colour lab(colour sample, colour white) {
-  colour out = record();
+colour to_lab(colour sample, colour white) {
+  colour out = tw_test::zeroed();
   Colour_XYZ2Lab(&out, sample, white);
   return out;
 }
@@ -99,11 +88,8 @@ cmsCIELab lcms_lab(colour sample, colour white) {
 
 // XYZ of a CIELAB colour, against the white, through the library.
 colour xyz_of_lab(double L, double a, double b, colour white) {
-  colour in = record(), out = record();
-  in.L = L;
-  in.a = a;
-  in.b = b;
-  Colour_Lab2XYZ(&out, in, white);
+  colour out = tw_test::zeroed();
+  Colour_Lab2XYZ(&out, tw_test::lab(L, a, b), white);
   return out;
 }
 
@@ -117,7 +103,7 @@ void* srgb_matrix() {
 }
 
 colour apply(void* h, double r, double g, double b) {
-  colour c = record();
+  colour c = tw_test::zeroed();
   Colour_ConvUsingMatrix(&c.X, &c.Y, &c.Z, h, r, g, b);
   return c;
 }
@@ -132,7 +118,7 @@ void scales(const std::string&) {
   const int n = 100000;
   for (int i = 0; i < n; ++i) {
     const colour s = apply(m, u(0, 1), u(0, 1), u(0, 1));
-    const colour one = lab(s, white), hundred = lab(scaled(s, 100), scaled(white, 100));
+    const colour one = to_lab(s, white), hundred = to_lab(scaled(s, 100), scaled(white, 100));
     dL.add(one.L - hundred.L, [] { return ""; });
     da.add(one.a - hundred.a, [] { return ""; });
     db.add(one.b - hundred.b, [] { return ""; });
@@ -143,8 +129,8 @@ void scales(const std::string&) {
               rounding(da.value).c_str(), rounding(db.value).c_str());
   const colour grey = xyz(0.18 * 95.047, 18, 0.18 * 108.883);
   std::printf("grey of Y = 18 on 0..100 against the D65 white:\n");
-  std::printf("  white on 0..100: L* = %.4g\n", lab(grey, scaled(kD65, 100)).L);
-  std::printf("  white on 0..1:   L* = %.4g\n", lab(grey, kD65).L);
+  std::printf("  white on 0..100: L* = %.4g\n", to_lab(grey, scaled(kD65, 100)).L);
+  std::printf("  white on 0..1:   L* = %.4g\n", to_lab(grey, kD65).L);
   const colour sample = xyz(19.31, 23.93, 10.14), cam_white = xyz(98.88, 90.0, 32.03);
   std::printf("CIECAM02, the CIE 159:2004 example (La = 200 cd/m^2):\n");
   for (double k : {1.0, 0.01}) {
@@ -164,8 +150,8 @@ void cielab(const std::string&) {
   const double edge = 216.0 / 24389;
   auto visit = [&](double t) {
     const std::string at = fmt("%.7g", t);
-    const colour n = lab(xyz(t, t, t), one), ax = lab(xyz(t, 1, 1), one),
-                 bz = lab(xyz(1, 1, t), one);
+    const colour n = to_lab(xyz(t, t, t), one), ax = to_lab(xyz(t, 1, 1), one),
+                 bz = to_lab(xyz(1, 1, t), one);
     const cmsCIELab ln = lcms_lab(xyz(t, t, t), one), lx = lcms_lab(xyz(t, 1, 1), one),
                     lz = lcms_lab(xyz(1, 1, t), one);
     dL.add(n.L - ln.L, [&] { return at; });
@@ -194,7 +180,7 @@ void hue(const std::string&) {
   int same = 0;
   Largest from_ab, from_hab;
   for (int i = 0; i < n; ++i) {
-    const colour c = lab(xyz(u(0, 1), u(0, 1), u(0, 1)), kD65);
+    const colour c = to_lab(xyz(u(0, 1), u(0, 1), u(0, 1)), kD65);
     const cmsCIELab l = {c.L, c.a, c.b};
     cmsCIELCh lch;
     cmsLab2LCh(&lch, &l);
@@ -306,13 +292,13 @@ void cie94(const std::string&) {
   int negative = 0;
   for (int i = 0; i < n; ++i) {
     const colour p = xyz_of_lab(u(20, 97), u(-80, 80), u(-80, 80), kD65);
-    const colour q0 = lab(p, kD65);
+    const colour q0 = to_lab(p, kD65);
     const colour q = xyz_of_lab(q0.L + u(-3, 3), q0.a + u(-3, 3), q0.b + u(-3, 3), kD65);
     double d12, d21, dE, dL, dC, dH;
     Colour_cieDeltaE94(&d12, p, q, kD65, 1, 1, 1);
     Colour_cieDeltaE94(&d21, q, p, kD65, 1, 1, 1);
     swap.add((d12 - d21) / d12, [] { return ""; });
-    const colour lp = lab(p, kD65), lq = lab(q, kD65);
+    const colour lp = to_lab(p, kD65), lq = to_lab(q, kD65);
     const cmsCIELab a = {lp.L, lp.a, lp.b}, b = {lq.L, lq.a, lq.b};
     lcms.add((d12 - cmsCIE94DeltaE(&a, &b)) / d12, [] { return ""; });
     // The same hue angle, another chroma and lightness: dH is 0 but for rounding.
@@ -355,7 +341,7 @@ void ciecam02(const std::string& data) {
       const colour s = scaled(apply(m, u(0, 1), u(0, 1), u(0, 1)), 100);
       double J, C, h;
       Colour_XYZ2JCh(&J, &C, &h, s, white, vc.Yb, vc.La, vc.surround);
-      colour back = record();
+      colour back = tw_test::zeroed();
       Colour_JCh2XYZ(&back, J, C, h, white, vc.Yb, vc.La, vc.surround);
       if (std::isnan(J) || std::isnan(back.Y)) {
         ++nan;
@@ -431,9 +417,8 @@ void cct(const std::string&) {
   locus("Planckian locus", 2000, 3499, 1);
   locus("daylight locus", 4000, 25000, 10);
   locus("daylight locus", 4000, 12500, 10);
-  colour in = record(), out = record();
-  in.x = 0.3127;
-  in.y = 0.329;
+  const colour in = tw_test::xy(0.3127, 0.329);
+  colour out = tw_test::zeroed();
   Colour_xy2tmp(&out, in);
   std::printf("x = 0.3127, y = 0.329: McCamy %.6g K, tmp = %lu\n", mccamy(in.x, in.y), out.tmp);
 }
