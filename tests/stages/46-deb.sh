@@ -5,7 +5,7 @@
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
 ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev doxygen
 arch=$(dpkg --print-architecture)
 ma=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 # The test suite has its own stages; the package build does not run it again.
@@ -14,8 +14,14 @@ debs=("${TW_DEBS[@]}")
 deb() { echo "$TINTWELL_BUILD_ROOT/deb/$arch/$1_1.7.0_$2.deb"; }
 tw_need "$(deb libtintwell1 "$arch")" "$(deb libtintwell1-dbgsym "$arch")" \
   "$(deb libtintwell-dev "$arch")" "$(deb tintwell-tools "$arch")" \
-  "$(deb tintwell-tools-dbgsym "$arch")"
-[ ${#debs[@]} -eq 5 ] || { echo "unexpected packages: ${debs[*]}"; exit 1; }
+  "$(deb tintwell-tools-dbgsym "$arch")" "$(deb tintwell-doc all)"
+for d in "${debs[@]}"; do
+  case $(basename "$d") in
+    libtintwell1_* | libtintwell1-dbgsym_* | libtintwell-dev_* | tintwell-tools_* | \
+      tintwell-tools-dbgsym_* | tintwell-doc_*) ;;
+    *) echo "unexpected package: $d"; exit 1 ;;
+  esac
+done
 # Until the tools component installs the tool's man page (tintwell(1), being
 # written with the tool's batch work), lintian rightly misses it.
 TW_LINTIAN_ALLOWED="tintwell-tools: no-manual-page"
@@ -47,9 +53,9 @@ echo "split: libtintwell1 the library alone (symbols file, ldconfig trigger, Mul
 stage=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-deb.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 tw_deb_target "$stage"
-pkgs=(libtintwell1 libtintwell-dev tintwell-tools)
+pkgs=(libtintwell1 libtintwell-dev tintwell-tools tintwell-doc)
 "${TW_DPKG[@]}" -i "$(deb libtintwell1 "$arch")" "$(deb libtintwell-dev "$arch")" \
-  "$(deb tintwell-tools "$arch")" >/dev/null
+  "$(deb tintwell-tools "$arch")" "$(deb tintwell-doc all)" >/dev/null
 trap '"${TW_DPKG[@]}" -r "${pkgs[@]}" >/dev/null 2>&1; rm -rf "$stage"' EXIT
 echo "installed with dpkg into ${TW_ROOT}"
 usr=${TW_ROOT%/}/usr
@@ -61,6 +67,7 @@ if "${TW_DPKG[@]}" -r libtintwell1 >/dev/null 2>&1; then
   exit 1
 fi
 "${run[@]}" "$usr/bin/tintwell" demo >/dev/null
+tw_need "$usr/share/doc/tintwell/html/index.html"
 tw_hosts "$stage/hosts" "$usr" "$libdir" ""
 echo "example hosts built and run against the installed libtintwell-dev (find_package, pkg-config)"
 

@@ -20,12 +20,15 @@ tw_debs() {
     (cd "$TINTWELL_ROOT" && tar -cf - -T - <<<"$files") | tar -xf - -C "$out/src"
     local env=()
     case ",$profiles," in *,nocheck,*) env+=(DEB_BUILD_OPTIONS=nocheck) ;; esac
+    # A cross build makes the architecture's packages only (-B).
+    local what=-b
     if [ "$arch" != "$(dpkg --print-architecture)" ]; then
       local gnu
       gnu=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
       env+=(CC="$gnu-gcc" CXX="$gnu-g++")
+      what=-B
     fi
-    if ! (cd "$out/src" && env "${env[@]}" dpkg-buildpackage -a"$arch" -b -us -uc \
+    if ! (cd "$out/src" && env "${env[@]}" dpkg-buildpackage -a"$arch" "$what" -us -uc \
       -P"$profiles" -j"$TINTWELL_JOBS") >"$out/build.log" 2>&1; then
       tail -40 "$out/build.log"
       echo "dpkg-buildpackage failed for $arch: $out/build.log"
