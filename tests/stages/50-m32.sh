@@ -71,13 +71,13 @@ if grep -qw fma /proc/cpuinfo; then
     "calls through libm differ"
 fi
 
-# The 32-bit library packages, cross-built as Debian cross-builds
-# (dpkg-buildpackage -a i386 with the i686-linux-gnu compilers), installed
-# side by side with the 64-bit ones: Multi-Arch: same.
+# The 32-bit library packages, cross-built (dpkg-buildpackage -a i386; the
+# i686-linux-gnu binutils strip them), installed side by side with the 64-bit
+# ones: Multi-Arch: same.
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
 ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  g++-i686-linux-gnu libcli11-dev nlohmann-json3-dev
+  binutils-i686-linux-gnu libcli11-dev nlohmann-json3-dev doxygen
 tw_debs i386 cross,nocheck,pkg.tintwell.notools
 debs32=("${TW_DEBS[@]}")
 [ ${#debs32[@]} -eq 3 ] || { echo "unexpected i386 packages: ${debs32[*]}"; exit 1; }

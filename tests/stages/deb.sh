@@ -20,12 +20,15 @@ tw_debs() {
     (cd "$TINTWELL_ROOT" && tar -cf - -T - <<<"$files") | tar -xf - -C "$out/src"
     local env=()
     case ",$profiles," in *,nocheck,*) env+=(DEB_BUILD_OPTIONS=nocheck) ;; esac
-    # A cross build makes the architecture's packages only (-B).
+    # A cross build makes the architecture's packages only (-B). The i386 one
+    # uses the multilib compiler of the 32-bit tests, -m32 appended to the
+    # build flags: Debian's i686-linux-gnu cross compilers conflict with
+    # g++-multilib.
     local what=-b
     if [ "$arch" != "$(dpkg --print-architecture)" ]; then
-      local gnu
-      gnu=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
-      env+=(CC="$gnu-gcc" CXX="$gnu-g++")
+      [ "$arch" = i386 ] || { echo "tw_debs: no compiler for $arch"; return 1; }
+      env+=(CC=gcc CXX=g++ DEB_CFLAGS_APPEND=-m32 DEB_CXXFLAGS_APPEND=-m32
+        DEB_LDFLAGS_APPEND=-m32)
       what=-B
     fi
     if ! (cd "$out/src" && env "${env[@]}" dpkg-buildpackage -a"$arch" "$what" -us -uc \

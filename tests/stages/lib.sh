@@ -70,10 +70,10 @@ tw_hosts() {
   "${run[@]}" "$dir/cmake/host_c"
   "${run[@]}" "$dir/cmake/host_cpp"
   [ "$("${pcpath[@]}" pkg-config --modversion tintwell)" = 1.7.0 ]
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046,SC2086
   cc $cflag -std=c99 -Wall -Wextra -Werror "$ex/host.c" -o "$dir/pc_host_c" \
     $("${pcpath[@]}" pkg-config --cflags --libs tintwell)
-  # shellcheck disable=SC2046
+  # shellcheck disable=SC2046,SC2086
   c++ $cflag -std=c++17 -Wall -Wextra -Werror "$ex/host.cpp" -o "$dir/pc_host_cpp" \
     $("${pcpath[@]}" pkg-config --cflags --libs tintwell)
   "${run[@]}" "$dir/pc_host_c"
