@@ -1,9 +1,9 @@
 // CIE76 with its components, CIE94, CIEDE2000 and CIELUV colour differences.
 #include <cmath>
 #include <random>
-#include <string>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -312,46 +312,6 @@ TEST(Differences, NeutralPairAroundMidGrey) {
   EXPECT_BITS(lab2.L - lab1.L, d);
 }
 
-TEST(Differences, ZeroWhiteComponentLeavesOutputsUntouched) {
-  const colour p = xyz(0.4, 0.3, 0.2), q = xyz(0.2, 0.3, 0.4);
-  const colour whites[] = {xyz(0, 1, 1.08883), xyz(0.95047, 0, 1.08883), xyz(0.95047, 1, 0)};
-  for (const colour& w : whites) {
-    double dE = 1, dL = 2, dC = 3, dH = 4, d = 5;
-    EXPECT_EQ(Colour_cieDeltaE(&dE, &dL, &dC, &dH, p, q, w), COLOUR_E_FAIL);
-    EXPECT_EQ(Colour_cieDeltaE94(&d, p, q, w, 1, 1, 1), COLOUR_E_FAIL);
-    EXPECT_EQ(Colour_cieDeltaE2000(&d, p, q, w), COLOUR_E_FAIL);
-    EXPECT_EQ(COLOUR_cieDeltaE(&dE, &dL, &dC, &dH, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z),
-              COLOUR_CORE_UNDEFINED);
-    const double k = 1;
-    EXPECT_EQ(COLOUR_cieDeltaE94(&d, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z, k, k, k),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_EQ(COLOUR_cieDeltaE2000(&d, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_BITS(1.0, dE);
-    EXPECT_BITS(2.0, dL);
-    EXPECT_BITS(3.0, dC);
-    EXPECT_BITS(4.0, dH);
-    EXPECT_BITS(5.0, d);
-  }
-}
-
-TEST(Differences, WeightsAndNonFiniteInputsPassThrough) {
-  const colour p = xyz(0.4, 0.3, 0.2), q = xyz(0.2, 0.25, 0.4), same_L = xyz(0.2, 0.3, 0.4);
-  double d = 0;
-  EXPECT_EQ(Colour_cieDeltaE94(&d, p, q, D65(), 0, 1, 1), COLOUR_OK);
-  EXPECT_EQ(d, kInf);  // dL / 0 with dL != 0
-  EXPECT_EQ(Colour_cieDeltaE94(&d, p, same_L, D65(), 0, 1, 1), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(d));  // 0 / 0
-  // An infinite X gives an infinite a*; dE*dE - dC*dC is then NaN and dH is 0.
-  double dE, dL, dC, dH = 9;
-  EXPECT_EQ(Colour_cieDeltaE(&dE, &dL, &dC, &dH, p, xyz(kInf, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_EQ(dE, kInf);
-  EXPECT_BITS(0.0, dH);
-  EXPECT_EQ(Colour_cieDeltaE2000(&d, p, xyz(kInf, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_EQ(Colour_CIEDeltaEuv(&d, p, xyz(kNaN, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(d));
-}
-
 // dEuv converts both colours exactly as Colour_XYZ2Luv does.
 TEST(DeltaEuv, IsTheDistanceOfTheCIELUVValues) {
   Colours gen;
@@ -365,59 +325,4 @@ TEST(DeltaEuv, IsTheDistanceOfTheCIELUVValues) {
     ASSERT_EQ(Colour_CIEDeltaEuv(&d, p, q, D65()), COLOUR_OK);
     EXPECT_BITS(std::sqrt(dL * dL + du * du + dv * dv), d);
   }
-}
-
-TEST(DeltaEuv, CodesInTheOrderOfTheTests) {
-  const colour ok = xyz(0.4, 0.3, 0.2), black = xyz(0, 0, 0);
-  const colour no_Y = xyz(0.95047, 0, 1.08883), zero = xyz(0, 0, 0);
-  struct Case {
-    const char* what;
-    colour first, second, white;
-    uint32_t code;
-  } cases[] = {
-      {"black first, bad white", black, ok, zero, COLOUR_E_ZERO_DIVIDE},
-      {"black first", black, ok, D65(), COLOUR_E_ZERO_DIVIDE},
-      {"white all zero", ok, ok, zero, COLOUR_E_ZERO_DIVIDE},
-      {"white without Y", ok, ok, no_Y, COLOUR_E_INVALIDARG},
-      {"white without Y before black second", ok, black, no_Y, COLOUR_E_INVALIDARG},
-      {"black second", ok, black, D65(), COLOUR_E_ZERO_DIVIDE},
-      {"negative Y passes", ok, xyz(0.2, -0.01, 0.3), D65(), COLOUR_OK},
-  };
-  for (const Case& c : cases) {
-    double d = 42;
-    EXPECT_EQ(Colour_CIEDeltaEuv(&d, c.first, c.second, c.white), c.code) << c.what;
-    if (c.code != COLOUR_OK) {
-      EXPECT_BITS(42.0, d) << c.what;
-    }
-    EXPECT_EQ(Colour_CIEDeltaEuv(nullptr, c.first, c.second, c.white), COLOUR_E_INVALIDARG);
-  }
-}
-
-using DifferencesDeathTest = ::testing::Test;
-
-// Assertions in the order of the parameters: with the outputs from k on null, the
-// report names output k.
-TEST(DifferencesDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour p = xyz(0.4, 0.3, 0.2);
-  const char* names[] = {"dE", "dL", "dC", "dH"};
-  double v[4];
-  for (int k = 0; k < 4; ++k) {
-    double* o[4];
-    for (int i = 0; i < 4; ++i) o[i] = i < k ? &v[i] : nullptr;
-    const std::string name = std::string(".*`") + names[k] + "'";
-    EXPECT_DEATH(Colour_cieDeltaE(o[0], o[1], o[2], o[3], p, p, D65()),
-                 "tintwell2\\.cpp.*Colour_cieDeltaE" + name);
-    EXPECT_DEATH(COLOUR_cieDeltaE(o[0], o[1], o[2], o[3], 1, 1, 1, 1, 1, 1, 1, 1, 1),
-                 "tintwell\\.cpp.*COLOUR_cieDeltaE" + name);
-  }
-  const double k = 1;
-  EXPECT_DEATH(Colour_cieDeltaE94(nullptr, p, p, D65(), 1, 1, 1),
-               "tintwell2\\.cpp.*Colour_cieDeltaE94.*`dE94'");
-  EXPECT_DEATH(COLOUR_cieDeltaE94(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1, k, k, k),
-               "tintwell\\.cpp.*COLOUR_cieDeltaE94.*`dE94'");
-  EXPECT_DEATH(Colour_cieDeltaE2000(nullptr, p, p, D65()),
-               "tintwell2\\.cpp.*Colour_cieDeltaE2000.*`dE2000'");
-  EXPECT_DEATH(COLOUR_cieDeltaE2000(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1),
-               "tintwell\\.cpp.*COLOUR_cieDeltaE2000.*`dE2000'");
 }

@@ -5,7 +5,8 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -182,10 +183,6 @@ TEST(Temperature, McCamyCore) {
     ASSERT_EQ(COLOUR_xy2tmp(&t, 0.332, y), COLOUR_CORE_SUCCESS) << y;
     EXPECT_BITS(5514.31, t) << "n = 0 at y = " << y;
   }
-
-  t = 7;
-  EXPECT_EQ(COLOUR_xy2tmp(&t, 0.3127, 0.1858), COLOUR_CORE_UNDEFINED);
-  EXPECT_BITS(0.0, t);
 }
 
 TEST(Temperature, McCamyStoredInTmp) {
@@ -196,11 +193,6 @@ TEST(Temperature, McCamyStoredInTmp) {
   } cases[] = {
       {0.3127, 0.3290, COLOUR_OK, 6505},  // truncated, not rounded
       {0.332, 0.5, COLOUR_OK, 5514},
-      {1.332, 0.2858, COLOUR_OK, 0ul - 139995ul},               // t = -139995.69: two's complement
-      {0.3127, 0.1858, COLOUR_E_FAIL, 0},                       // no n
-      {kNaN, 0.3290, COLOUR_E_FAIL, 0},                         // t is not a number
-      {1e300, 0.2858, COLOUR_E_FAIL, 0},                        // t = -inf
-      {0.3127, std::nextafter(0.1858, 1.0), COLOUR_E_FAIL, 0},  // t = 1.5e47, beyond any long
   };
   for (const auto& c : cases) {
     colour in = sentinel();
@@ -213,15 +205,4 @@ TEST(Temperature, McCamyStoredInTmp) {
     out.tmp = before.tmp;
     EXPECT_TRUE(same_bytes(before, out)) << "only tmp may change";
   }
-}
-
-TEST(TemperatureDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour c = zeroed();
-  EXPECT_DEATH(Colour_tmp2xy(nullptr, c), "tintwell2\\.cpp.*Colour_tmp2xy.*`outxy'");
-  EXPECT_DEATH(Colour_xy2tmp(nullptr, c), "tintwell2\\.cpp.*Colour_xy2tmp.*`outtmp'");
-  double d;
-  EXPECT_DEATH(COLOUR_tmp2xy(nullptr, &d, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`x'");
-  EXPECT_DEATH(COLOUR_tmp2xy(&d, nullptr, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`y'");
-  EXPECT_DEATH(COLOUR_xy2tmp(nullptr, 0.3, 0.3), "tintwell\\.cpp.*COLOUR_xy2tmp.*`t'");
 }

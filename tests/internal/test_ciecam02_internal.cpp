@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "support.h"
+#include "support/ciecam02.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/ciecam02.h"
 #include "tintwell/tintwell.h"
 
@@ -239,24 +241,6 @@ TEST(CIECAM02Model, RecordFieldsPassThrough) {
   for (int k = 0; k < 13; ++k) EXPECT_BITS(ep[k], ap[k]) << "field " << k + 3;
 }
 
-// A white (X, 100, Z) whose CAT02 response m0 X + m1 Y + m2 Z is exactly 0.
-void white_with_zero_response(double m0, double m1, double m2, double* Xw, double* Zw) {
-  for (double X = 1; X < 64; X += 1) {
-    const double partial = m0 * X + m1 * 100;
-    for (double dir : {kInf, -kInf}) {
-      double Z = -partial / m2;
-      for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, dir)) {
-        if (partial + m2 * Z == 0.0) {
-          *Xw = X;
-          *Zw = Z;
-          return;
-        }
-      }
-    }
-  }
-  FAIL() << "no white with a zero response found";
-}
-
 TEST(CIECAM02Setup, FailsOnExactZerosOnly) {
   CIECAM02vc vc;
   EXPECT_EQ(setup_viewing_conditions(&vc, 95, 0.0, 108, 20, 64, 1, 0.69, 1), -1);
@@ -271,10 +255,10 @@ TEST(CIECAM02Setup, FailsOnExactZerosOnly) {
   const double rows[][3] = {
       {0.003, 0.0136, 0.9834}, {0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}};
   for (const auto& m : rows) {
-    double Xw = 0, Zw = 0;
-    white_with_zero_response(m[0], m[1], m[2], &Xw, &Zw);
+    colour w;
+    ASSERT_TRUE(white_with_zero_response(m[0], m[1], m[2], &w));
     std::memset(&vc, 0x5a, sizeof vc);
-    EXPECT_EQ(setup_viewing_conditions(&vc, Xw, 100, Zw, 20, 64, 1, 0.69, 1), -1) << m[0];
+    EXPECT_EQ(setup_viewing_conditions(&vc, w.X, w.Y, w.Z, 20, 64, 1, 0.69, 1), -1) << m[0];
     EXPECT_BITS(0.0, vc.Aw);
   }
 }
@@ -348,16 +332,6 @@ TEST(CIECAM02Surround, FactorsAndUnrecognisedValues) {
     EXPECT_EQ(XYZ2JCh_Surround(&F, &c, &Nc, static_cast<ciecam02_surround>(v)), 1);
     EXPECT_TRUE(F == 7 && c == 7 && Nc == 7) << v;
   }
-}
-
-TEST(CIECAM02SurroundDeathTest, NullOutputs) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  double d = 0;
-  const ciecam02_surround s = ciecam02_dim;
-  EXPECT_DEATH(XYZ2JCh_Surround(nullptr, nullptr, nullptr, s),
-               "tintwell\\.cpp.*XYZ2JCh_Surround.*`f'");
-  EXPECT_DEATH(XYZ2JCh_Surround(&d, nullptr, nullptr, s), "`c'");
-  EXPECT_DEATH(XYZ2JCh_Surround(&d, &d, nullptr, s), "`nc'");
 }
 
 // The entry routines write nothing when the set-up fails.

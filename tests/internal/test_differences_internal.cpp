@@ -1,7 +1,8 @@
 // Steps of CIEDE2000 (namespace dE2k) and the two CIELUV transforms.
 #include <cmath>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;

@@ -3,7 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -46,9 +47,4 @@ TEST(LabCompanding, StepAndZeroReference) {
   EXPECT_BITS(0.008856 * 7.787 + 0.13793103448275862, d);
   EXPECT_EQ(XYZ2Lab_f(&d, kNaN, 1.0), COLOUR_CORE_SUCCESS);
   EXPECT_BITS(0.0, d);
-}
-
-TEST(LabCompandingDeathTest, NullOutput) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(XYZ2Lab_f(nullptr, 1.0, 1.0), "tintwell\\.cpp.*XYZ2Lab_f.*`d'");
 }

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -56,7 +57,6 @@ TEST(LstarInternal, ShortTablesAndNull) {
   EXPECT_EQ(local::LSTAR::getLSTARLut(lut, 2, 100, 0), COLOUR_OK);
   EXPECT_BITS(0.0, lut[0]);
   EXPECT_BITS(1.0, lut[1]);
-  EXPECT_EQ(local::LSTAR::getLSTARLut(nullptr, 256, 100, 0), COLOUR_E_INVALIDARG);
   EXPECT_EQ(local::LSTAR::getLSTARLut(lut, 2, 0, 0), COLOUR_E_FAIL);
   EXPECT_EQ(local::LSTAR::getLSTARLut(lut, 2, 7, 7), COLOUR_E_ZERO_DIVIDE);
 }

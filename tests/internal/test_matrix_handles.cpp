@@ -1,7 +1,8 @@
 // Matrix handles seen from inside: the built matrices against the template's
 // own steps, the allocation-free conversion against the template product, and
 // normalisations of hand-made matrices.
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/MatrixTmp.h"
 #include "tintwell/tintwell.h"
 

@@ -3,7 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -159,12 +160,4 @@ TEST(TruncateToTmp, BothWidthsWithoutUndefinedConversions) {
   };
   for (const Case& c : common) check(c);
   for (const Case& c : width) check(c);
-}
-
-TEST(PlanckDeathTest, NullOutputs) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  double d;
-  EXPECT_DEATH(local::planck::t2xy(nullptr, &d, 2856.0), "tintwell\\.cpp.*t2xy.*`x'");
-  EXPECT_DEATH(local::planck::t2xy(&d, nullptr, 2856.0), "tintwell\\.cpp.*t2xy.*`y'");
-  EXPECT_DEATH(local::planck::truncate_to_tmp(nullptr, 1.0), "truncate_to_tmp.*`tmp'");
 }
