@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "reference/ciecam02.h"
 #include "support/ciecam02.h"
 #include "support/colours.h"
 #include "support/expect.h"
@@ -143,6 +144,43 @@ TEST(CIECAM02, HueIsNeverNegative) {
   EXPECT_LT(o.h, 360);
   EXPECT_GT(o.H, 200);
   EXPECT_LT(o.H, 400);
+}
+
+// A sample whose opponent dimension b is exactly 0 with a > 0 under the
+// viewing conditions vc, found with the reference model's steps: b falls as
+// Z grows, so Z is bisected to the crossing, for a few X until the crossing
+// is a representable exact zero.
+bool sample_with_zero_b(const tw_ref::ViewingConditions& vc, colour* sample) {
+  const auto b_of = [&](double X, double Z) {
+    return tw_ref::opponent(tw_ref::post_adaptation(vc, {X, 30, Z})).b;
+  };
+  for (double X = 40; X < 80; X += 0.25) {
+    double lo = 1, hi = 200;
+    if (!(b_of(X, lo) > 0 && b_of(X, hi) < 0)) continue;
+    for (double mid = lo + (hi - lo) / 2; mid > lo && mid < hi; mid = lo + (hi - lo) / 2) {
+      const double b = b_of(X, mid);
+      if (b == 0.0) {
+        if (!(tw_ref::opponent(tw_ref::post_adaptation(vc, {X, 30, mid})).a > 0)) break;
+        *sample = xyz(X, 30, mid);
+        return true;
+      }
+      (b > 0 ? lo : hi) = mid;
+    }
+  }
+  return false;
+}
+
+// The hue lies in 0 <= h < 360: b = 0 with a > 0 is the hue 0, not 360.
+TEST(CIECAM02, HueOfExactlyZero) {
+  const tw_ref::ViewingConditions vc =
+      tw_ref::viewing_conditions({kD65.X, kD65.Y, kD65.Z}, 20, 64, tw_ref::kSurrounds[0]).value;
+  colour sample;
+  ASSERT_TRUE(sample_with_zero_b(vc, &sample));
+  Correlates o;
+  ASSERT_EQ(forward(&o, sample, kD65, 20, 64, ciecam02_average), COLOUR_OK);
+  EXPECT_EQ(o.h, 0.0);
+  EXPECT_BITS(tw_ref::hue_quadrature(0.0), o.H);
+  EXPECT_GT(o.C, 1.0);
 }
 
 TEST(CIECAM02, InverseEdgeCases) {

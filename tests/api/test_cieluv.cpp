@@ -1,6 +1,7 @@
 // CIE 1976 UCS (u', v') and CIELUV in both directions.
 #include <cmath>
 
+#include "reference/cieluv.h"
 #include "support/colours.h"
 #include "support/expect.h"
 #include "tintwell/tintwell2.h"
@@ -38,6 +39,32 @@ TEST(UCS, ForwardAndBack) {
   out.x = before.x;
   out.y = before.y;
   EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change (Y in particular)";
+}
+
+// The denominator is (X + 15 Y) + 3 Z in that order: for the D50 white the
+// grouping X + (15 Y + 3 Z) would round u' to 0.2091664904088639.
+TEST(UCS, DenominatorInTheOrderWritten) {
+  CIEUCSColour uv{9, 9};
+  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(0.9642, 1, 0.8249)), COLOUR_OK);
+  EXPECT_BITS(0.20916649040886384, uv.u);
+  const colour samples[] = {xyz(0.9642, 1, 0.8249),      D65(),
+                            xyz(0.4124, 0.2126, 0.0193), xyz(0.3576, 0.7152, 0.1192),
+                            xyz(0.1805, 0.0722, 0.9505), xyz(1e-3, 2e-3, 5e-4)};
+  for (const colour& c : samples) {
+    const tw_ref::UV e = tw_ref::xyz2uv({c.X, c.Y, c.Z}).value;
+    ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, c), COLOUR_OK);
+    EXPECT_BITS(e.u, uv.u) << c.X;
+    EXPECT_BITS(e.v, uv.v) << c.X;
+    // The white's denominator too: every sample against every sample as white.
+    for (const colour& w : samples) {
+      CIELUVColour luv;
+      ASSERT_EQ(Colour_XYZ2Luv(&luv, c, w), COLOUR_OK);
+      const tw_ref::Luv l = tw_ref::xyz2luv({c.X, c.Y, c.Z}, {w.X, w.Y, w.Z}).value;
+      EXPECT_BITS(l.L, luv.L);
+      EXPECT_BITS(l.u, luv.u);
+      EXPECT_BITS(l.v, luv.v);
+    }
+  }
 }
 
 TEST(CIELUV, ForwardCases) {

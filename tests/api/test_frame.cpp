@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "reference/chromaticity.h"
 #include "support/colours.h"
 #include "support/expect.h"
 #include "tintwell/tintwell.h"
@@ -40,9 +41,9 @@ TEST(Chromaticity, XYZ2xy) {
   colour out = sentinel();
   const colour before = out;
   ASSERT_EQ(Colour_XYZ2xy(&out, xyz(0.4124, 0.2126, 0.0193)), COLOUR_OK);
-  const double S = (0.4124 + 0.2126) + 0.0193;
-  EXPECT_BITS(0.4124 / S, out.x);
-  EXPECT_BITS(0.2126 / S, out.y);
+  const tw_ref::Chromaticity e = tw_ref::xyz2xy({0.4124, 0.2126, 0.0193}).value;
+  EXPECT_BITS(e.x, out.x);
+  EXPECT_BITS(e.y, out.y);
   out.x = before.x;
   out.y = before.y;
   EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
@@ -71,8 +72,9 @@ TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {
   colour out = sentinel();
   const colour before = out;
   ASSERT_EQ(Colour_Yxy2XYZ(&out, in), COLOUR_OK);
-  EXPECT_BITS((0.5 * 0.3127) / 0.329, out.X);
-  EXPECT_BITS(((1 - 0.3127) - 0.329) * 0.5 / 0.329, out.Z);
+  const tw_ref::XZ e = tw_ref::yxy2xz(0.5, {0.3127, 0.329}).value;
+  EXPECT_BITS(e.X, out.X);
+  EXPECT_BITS(e.Z, out.Z);
   EXPECT_BITS(0.5, out.Y);
   EXPECT_BITS(0.0, out.x);
   EXPECT_BITS(0.0, out.y);
@@ -86,7 +88,7 @@ TEST(Chromaticity, OneStructRoundTrip) {
   c.Y = 0.3;
   c.Z = 0.4;
   ASSERT_EQ(Colour_XYZ2Yxy_UsingOneStruct(&c), COLOUR_OK);
-  EXPECT_BITS(0.2 / ((0.2 + 0.3) + 0.4), c.x);
+  EXPECT_BITS(tw_ref::xyz2xy({0.2, 0.3, 0.4}).value.x, c.x);
   c.X = c.Z = 99.0;
   ASSERT_EQ(Colour_Yxy2XYZ_UsingOneStruct(&c), COLOUR_OK);
   EXPECT_NEAR(c.X, 0.2, 1e-15);

@@ -1,6 +1,7 @@
 // CIELAB in both directions, both layers.
 #include <cmath>
 
+#include "reference/cielab.h"
 #include "support/colours.h"
 #include "support/expect.h"
 #include "tintwell/tintwell.h"
@@ -63,11 +64,21 @@ TEST(Lab, HueIsTheSingleArgumentArctangent) {
   EXPECT_BITS(0.0, h);
 }
 
+// The threshold 0.008856 itself belongs to the linear segment; a ratio just
+// above it, and one strictly between 0.008856 and 0.008857, to the cube root.
 TEST(Lab, ThresholdBelongsToTheLinearBranch) {
+  const tw_ref::XYZ white = {1, 1, 1};
+  // X = Y = Z = v against the white (1, 1, 1).
+  for (double v :
+       {0.008856, std::nextafter(0.008856, 0.0), std::nextafter(0.008856, 1.0), 0.0088565}) {
+    double L, a, b, C, h;
+    ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, v, v, v, 1, 1, 1), COLOUR_CORE_SUCCESS);
+    EXPECT_BITS(tw_ref::xyz2lab({v, v, v}, white).value.L, L) << v;
+  }
   double L, a, b, C, h;
-  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, 0.008856, 0.008856, 0.008856, 1, 1, 1),
+  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, 0.0088565, 0.0088565, 0.0088565, 1, 1, 1),
             COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(116 * (0.008856 * 7.787 + 0.13793103448275862) - 16, L);
+  EXPECT_BITS(8.0000436480687682, L);  // the linear segment would give 8.0000055979999978
 }
 
 TEST(Lab, Inverse) {
@@ -97,17 +108,27 @@ TEST(Lab, Inverse) {
   }
 }
 
+// Y is tested on L* itself (7.999553951999999 is 903.292 * 0.008856 and
+// takes the linear segment), X and Z on the cube of f. At L* = 8 all three
+// cubes, 0.008856451679035631, lie just above the threshold.
 TEST(Lab, InverseThresholds) {
+  const tw_ref::XYZ white = {1, 1, 1};
+  struct Case {
+    double L, a, b;
+  } cases[] = {{8, 0, 0}, {7.999553951999999, 0, 0}, {50, -200, 0}, {50, 0, 200}, {8, 1e-3, -1e-3}};
+  for (const Case& c : cases) {
+    double X, Y, Z;
+    ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, c.L, c.a, c.b, 1, 1, 1), COLOUR_CORE_SUCCESS);
+    const tw_ref::XYZ e = tw_ref::lab2xyz(c.L, c.a, c.b, white).value;
+    EXPECT_BITS(e.X, X) << c.L << " " << c.a;
+    EXPECT_BITS(e.Y, Y) << c.L << " " << c.a;
+    EXPECT_BITS(e.Z, Z) << c.L << " " << c.a;
+  }
   double X, Y, Z;
   ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 8, 0, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.008856451679035631, Y);  // cube branch
+  for (double v : {X, Y, Z}) EXPECT_BITS(0.008856451679035631, v);  // cube branch
   ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 7.999553951999999, 0, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
   EXPECT_BITS(0.008856000000000001, Y);  // the threshold itself: linear branch
-  // X and Z are tested on the cube: a* pushes fx below the threshold.
-  ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 50, -200, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  const double fx = -200.0 / 500 + (16 + 50.0) / 116;
-  ASSERT_LE(std::pow(fx, 3), 0.008856);
-  EXPECT_BITS((116 * fx - 16) * 1.0 / 903.292, X);
 }
 
 TEST(Lab, RoundTripOverAGrid) {

@@ -1,6 +1,7 @@
 // RGB/XYZ matrix handles through the public and core interfaces.
 #include <cmath>
 
+#include "reference/matrices.h"
 #include "support/colours.h"
 #include "support/expect.h"
 #include "support/matrices.h"
@@ -26,9 +27,8 @@ uint32_t build_matrix(void** h, direction dir, const Primaries& p) {
   return get_matrix(h, dir, p, sentinel());
 }
 
-struct Elements {
-  double m[3][3];
-};
+using Elements = tw_ref::Matrix3;
+using tw_ref::row_sum;
 
 Elements read(void* h) {
   Elements e;
@@ -39,10 +39,6 @@ Elements read(void* h) {
     }
   }
   return e;
-}
-
-double row_sum(const Elements& e, int r) {
-  return ((0.0 + e.m[r][0]) + e.m[r][1]) + e.m[r][2];
 }
 
 }  // namespace
@@ -76,10 +72,9 @@ TEST(Matrices, RowSumsAreTheWhiteAndConversionSumsInOrder) {
   for (const Case& c : cases) {
     double o[3] = {7, 7, 7};
     ASSERT_EQ(Colour_ConvUsingMatrix(&o[0], &o[1], &o[2], to_xyz.h, c.v1, c.v2, c.v3), COLOUR_OK);
-    for (int r = 0; r < 3; ++r) {
-      // Summed from 0 in column order: -0 inputs give +0, overflow gives inf.
-      EXPECT_BITS(((0.0 + m.m[r][0] * c.v1) + m.m[r][1] * c.v2) + m.m[r][2] * c.v3, o[r]);
-    }
+    // Summed from 0 in column order: -0 inputs give +0, overflow gives inf.
+    const tw_ref::Vector3 e = tw_ref::apply(m, {{c.v1, c.v2, c.v3}});
+    for (int r = 0; r < 3; ++r) EXPECT_BITS(e.v[r], o[r]);
   }
 }
 
@@ -114,12 +109,9 @@ TEST(Matrices, CombiningAppliesFirstThenSecond) {
   // The order is second * first, element by element summed from 0.
   ASSERT_EQ(Colour_GetMultiMatrix(&srgb_to_2020.h, to_xyz.h, to_2020.h), COLOUR_OK);
   const Elements first = read(to_xyz.h), second = read(to_2020.h), p = read(srgb_to_2020.h);
+  const Elements e = tw_ref::product(second, first);
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      const double s = ((0.0 + second.m[r][0] * first.m[0][c]) + second.m[r][1] * first.m[1][c]) +
-                       second.m[r][2] * first.m[2][c];
-      EXPECT_BITS(s, p.m[r][c]);
-    }
+    for (int c = 0; c < 3; ++c) EXPECT_BITS(e(r, c), p(r, c));
   }
   // sRGB red in BT.2020 (ITU-R BT.2087 gives 0.6274, 0.0691, 0.0164 to four decimals).
   EXPECT_NEAR(p.m[0][0], 0.6274, 5e-5);
