@@ -42,7 +42,7 @@ def apply(func, values, names, components, outputs, options):
     except ValueError:
         raise ValueError(f"{caller}: the shapes of {', '.join(names)} do not broadcast: "
                          f"{', '.join(str(a.shape) for a in arrays)}") from None
-    batch_chunks = [max((b.chunks[d] for b in blocks), key=len) for d in range(batch_ndim)]
+    batch_chunks = [max((b.chunks[d] for b in blocks), key=sum) for d in range(batch_ndim)]
     if outputs > 1:
         kwargs = dict(chunks=tuple(batch_chunks) + ((outputs,),))
     else:

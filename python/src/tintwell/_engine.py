@@ -159,7 +159,8 @@ _PARAMETERS_DOC = """\
         this process may use, ``1`` the calling thread only. The GIL is
         released while they work; the results do not depend on the count. On
         Dask arrays it applies to each block, and ``None`` means 1 (Dask's
-        workers share out the blocks).
+        workers share out the blocks); a refusal there names its index in the
+        whole array, the first of the block that Dask found failing.
 
 """
 

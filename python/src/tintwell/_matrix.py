@@ -99,13 +99,12 @@ class Matrix:
         ``"max_row"`` divides every element by the largest row sum
         (``Colour_NormalizeMatrix_byAllRow``), so that no component of
         (1, 1, 1) exceeds 1; ``"Y"`` by the sum of the middle row
-        (``Colour_NormalizeMatrix_byY``), so that (1, 1, 1) gets Y = 1, and
-        leaves the matrix as it is when that sum is not positive.
+        (``Colour_NormalizeMatrix_byY``), so that (1, 1, 1) gets Y = 1.
 
         Raises
         ------
         TintwellError
-            ``"max_row"`` with no positive row sum (``COLOUR_E_FAIL``);
+            When the sum to divide by is not positive (``COLOUR_E_FAIL``);
             the matrix is unchanged.
         """
         if by not in _NORMALISATIONS:
