@@ -138,6 +138,25 @@ constexpr int input_count() {
   return n;
 }
 
+// Elements packed before any is called (kernels.h tells why).
+constexpr size_t kBlock = 32;
+
+// Calls K on the `count` packed elements of `s`, the first of them element
+// `first`, writing from `o` on. Returns the first refusal, unless `fill_nan`
+// asks for NaN in the outputs of every refused element.
+template <class K>
+Failure call_block(const Context& ctx, typename K::Scratch* s, size_t count, size_t first,
+                   double* o, bool fill_nan) {
+  for (size_t j = 0; j < count; ++j, o += K::outputs) {
+    const uint32_t code = K::call(ctx, s[j], o);
+    if (code & 0x80000000u) {
+      if (!fill_nan) return {first + j, code};
+      for (int c = 0; c < K::outputs; ++c) o[c] = std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+  return {};
+}
+
 // Runs K over the elements [begin, end) of the job's layout.
 template <class K>
 Failure run_range(const Job& job, size_t begin, size_t end) {
@@ -160,23 +179,26 @@ Failure run_range(const Job& job, size_t begin, size_t end) {
     step[k] = op.strides[nd - 1];
     cs[k] = op.component_stride;
   }
-  double* o = l.out + begin * K::outputs;
+  typename K::Scratch s[kBlock];
   size_t i = begin;
   while (i < end) {
     const size_t run = std::min(end - i, static_cast<size_t>(l.shape[nd - 1] - idx[nd - 1]));
-    for (size_t j = 0; j < run; ++j, ++i, o += K::outputs) {
-      double v[input_count<K>()];
-      int n = 0;
-      for (int k = 0; k < kOperands; ++k) {
-        for (int c = 0; c < K::inputs[k]; ++c)
-          std::memcpy(&v[n++], p[k] + c * cs[k], sizeof(double));  // NumPy may not align
-        p[k] += step[k];
+    for (size_t done = 0; done < run;) {
+      const size_t count = std::min(kBlock, run - done);
+      for (size_t j = 0; j < count; ++j) {
+        double v[input_count<K>()];
+        int n = 0;
+        for (int k = 0; k < kOperands; ++k) {
+          for (int c = 0; c < K::inputs[k]; ++c)
+            std::memcpy(&v[n++], p[k] + c * cs[k], sizeof(double));  // NumPy may not align
+          p[k] += step[k];
+        }
+        K::pack(s[j], v);
       }
-      const uint32_t code = K::run(job.ctx, v, o);
-      if (code & 0x80000000u) {
-        if (!job.fill_nan) return {i, code};
-        for (int c = 0; c < K::outputs; ++c) o[c] = std::numeric_limits<double>::quiet_NaN();
-      }
+      const Failure f = call_block<K>(job.ctx, s, count, i, l.out + i * K::outputs, job.fill_nan);
+      if (f.index != kNoFailure) return f;
+      done += count;
+      i += count;
     }
     // At the end of a row, back to its start and on to the next one.
     idx[nd - 1] += static_cast<ptrdiff_t>(run);
@@ -191,6 +213,18 @@ Failure run_range(const Job& job, size_t begin, size_t end) {
   return {};
 }
 
+// K over n elements packed one after another in `in`, outputs to `out`, on
+// the calling thread (the benchmark's C loop).
+template <class K>
+void run_packed(const Context& ctx, const double* in, size_t n, double* out) {
+  typename K::Scratch s[kBlock];
+  for (size_t i = 0; i < n; i += kBlock) {
+    const size_t count = std::min(kBlock, n - i);
+    for (size_t j = 0; j < count; ++j) K::pack(s[j], in + (i + j) * input_count<K>());
+    call_block<K>(ctx, s, count, i, out + i * K::outputs, true);
+  }
+}
+
 template <class K>
 void work(Job& job) {
   size_t begin, end;
@@ -201,11 +235,11 @@ void work(Job& job) {
 }
 
 // Chunks of at least ~50 µs of work, so that a thread pays for itself, and
-// about four per thread, so that uneven elements even out.
+// about sixteen per thread, so that uneven elements and busy cores even out.
 template <class K>
 size_t chunk_size(size_t n, unsigned threads) {
   const size_t least = std::max<size_t>(1, static_cast<size_t>(50000.0 / K::cost_ns));
-  const size_t share = (n + 4 * threads - 1) / (4 * size_t{threads});
+  const size_t share = (n + 16 * threads - 1) / (16 * size_t{threads});
   return std::max(least, share);
 }
 

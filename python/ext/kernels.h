@@ -1,13 +1,17 @@
-// Element kernels of the Python extension. Each one takes the inputs of one
-// element as consecutive doubles, packs them into the library's records, calls
-// one public C function and unpacks what it wrote; its result code is the
-// element's. The engine (engine.h) gathers the inputs from NumPy arrays; the
-// benchmark's C loop calls the same kernels on packed arrays.
+// Element kernels of the Python extension. Each one packs the inputs of one
+// element, given as consecutive doubles, into the library's records (`pack`),
+// then calls one public C function on them and unpacks what it wrote (`call`);
+// its result code is the element's. The engine (engine.h) packs a block of
+// elements before it calls any: a record passed by value is copied as a whole
+// right after its members were stored one by one, and the copy would stall on
+// stores still under way. The benchmark's C loop uses the same kernels.
 //
 // A kernel describes itself: `function` is the C function it calls (named in
 // error messages), `inputs` the number of doubles of each operand (1 for a
 // scalar operand), `outputs` the doubles it writes, `cost_ns` a rough time per
-// element that only sets how finely the work is split over threads.
+// element that only sets how finely the work is split over threads. Its
+// `Scratch` holds the records of one element; the members that `pack` does not
+// set stay 0, and `call` reads only output members the function writes.
 #ifndef TINTWELL_PYTHON_KERNELS_H
 #define TINTWELL_PYTHON_KERNELS_H
 
@@ -24,35 +28,27 @@ struct Context {
   void* matrix = nullptr;
 };
 
-inline colour xyz(const double* v) {
-  colour c{};
+inline void set_xyz(colour& c, const double* v) {
   c.X = v[0];
   c.Y = v[1];
   c.Z = v[2];
-  return c;
 }
 
-inline colour xy(const double* v) {
-  colour c{};
+inline void set_xy(colour& c, const double* v) {
   c.x = v[0];
   c.y = v[1];
-  return c;
 }
 
-inline colour yxy(const double* v) {
-  colour c{};
+inline void set_yxy(colour& c, const double* v) {
   c.Y = v[0];
   c.x = v[1];
   c.y = v[2];
-  return c;
 }
 
-inline colour lab(const double* v) {
-  colour c{};
+inline void set_lab(colour& c, const double* v) {
   c.L = v[0];
   c.a = v[1];
   c.b = v[2];
-  return c;
 }
 
 inline void put_xyz(const colour& c, double* o) {
@@ -89,10 +85,13 @@ struct XYZ2xy {
   static constexpr int inputs[] = {3};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 5;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_XYZ2xy(&r, xyz(v));
-    put_xy(r, o);
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2xy(&s.out, s.in);
+    put_xy(s.out, o);
     return code;
   }
 };
@@ -102,11 +101,14 @@ struct XYZ2Yxy {
   static constexpr int inputs[] = {3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 5;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour c = xyz(v);
-    const uint32_t code = Colour_XYZ2Yxy_UsingOneStruct(&c);
-    o[0] = c.Y;
-    put_xy(c, o + 1);
+  struct Scratch {
+    colour c{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.c, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Yxy_UsingOneStruct(&s.c);
+    o[0] = s.c.Y;
+    put_xy(s.c, o + 1);
     return code;
   }
 };
@@ -116,10 +118,13 @@ struct Yxy2XYZ {
   static constexpr int inputs[] = {3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 8;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_Yxy2XYZ(&r, yxy(v));
-    put_xyz(r, o);
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_yxy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Yxy2XYZ(&s.out, s.in);
+    put_xyz(s.out, o);
     return code;
   }
 };
@@ -129,27 +134,40 @@ struct JuddVos {
   static constexpr int inputs[] = {2};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 6;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_JuddVosCorrection(&r, xy(v));
-    put_xy(r, o);
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_JuddVosCorrection(&s.out, s.in);
+    put_xy(s.out, o);
     return code;
   }
 };
 
-// CIELAB
+// CIELAB: the sample and the white.
+
+struct LabScratch {
+  colour in{}, white{}, out{};
+};
+
+inline void pack_lab(LabScratch& s, const double* v) {
+  set_xyz(s.in, v);
+  set_xyz(s.white, v + 3);
+}
 
 struct XYZ2Lab {
   static constexpr const char* function = "Colour_XYZ2Lab";
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 100;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_XYZ2Lab(&r, xyz(v), xyz(v + 3));
-    o[0] = r.L;
-    o[1] = r.a;
-    o[2] = r.b;
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.L;
+    o[1] = s.out.a;
+    o[2] = s.out.b;
     return code;
   }
 };
@@ -160,12 +178,13 @@ struct XYZ2LCHab {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 120;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_XYZ2Lab(&r, xyz(v), xyz(v + 3));
-    o[0] = r.L;
-    o[1] = r.Cab;
-    o[2] = hue_degrees(r.a, r.b);
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.L;
+    o[1] = s.out.Cab;
+    o[2] = hue_degrees(s.out.a, s.out.b);
     return code;
   }
 };
@@ -176,10 +195,11 @@ struct XYZ2habLibraryRad {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 1;
   static constexpr double cost_ns = 100;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_XYZ2Lab(&r, xyz(v), xyz(v + 3));
-    o[0] = r.hab;
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.hab;
     return code;
   }
 };
@@ -189,10 +209,14 @@ struct Lab2XYZ {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 60;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_Lab2XYZ(&r, lab(v), xyz(v + 3));
-    put_xyz(r, o);
+  using Scratch = LabScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_lab(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Lab2XYZ(&s.out, s.in, s.white);
+    put_xyz(s.out, o);
     return code;
   }
 };
@@ -204,11 +228,15 @@ struct XYZ2uv {
   static constexpr int inputs[] = {3};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 5;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    CIEUCSColour r{};
-    const uint32_t code = Colour_XYZ2uv_CIE1976(&r, xyz(v));
-    o[0] = r.u;
-    o[1] = r.v;
+  struct Scratch {
+    colour in{};
+    CIEUCSColour out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2uv_CIE1976(&s.out, s.in);
+    o[0] = s.out.u;
+    o[1] = s.out.v;
     return code;
   }
 };
@@ -218,11 +246,15 @@ struct xy2uv {
   static constexpr int inputs[] = {2};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 5;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    CIEUCSColour r{};
-    const uint32_t code = Colour_xy2uv_CIE1976(&r, xy(v));
-    o[0] = r.u;
-    o[1] = r.v;
+  struct Scratch {
+    colour in{};
+    CIEUCSColour out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_xy2uv_CIE1976(&s.out, s.in);
+    o[0] = s.out.u;
+    o[1] = s.out.v;
     return code;
   }
 };
@@ -232,23 +264,48 @@ struct uv2xy {
   static constexpr int inputs[] = {2};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 5;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_uv2xy_CIE1976(&r, CIEUCSColour{v[0], v[1]});
-    put_xy(r, o);
+  struct Scratch {
+    CIEUCSColour in{};
+    colour out{};
+  };
+  static void pack(Scratch& s, const double* v) { s.in = {v[0], v[1]}; }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_uv2xy_CIE1976(&s.out, s.in);
+    put_xy(s.out, o);
     return code;
   }
 };
+
+// The forward CIELUV conversions: the sample (XYZ or Yxy) and the white.
+struct LuvForwardScratch {
+  colour in{}, white{};
+  CIELUVColour out{};
+};
+
+// The inverse ones: L*, u*, v* and the white.
+struct LuvInverseScratch {
+  CIELUVColour in{};
+  colour white{}, out{};
+};
+
+inline void pack_luv(LuvInverseScratch& s, const double* v) {
+  s.in = {v[0], v[1], v[2]};
+  set_xyz(s.white, v + 3);
+}
 
 struct XYZ2Luv {
   static constexpr const char* function = "Colour_XYZ2Luv";
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 35;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    CIELUVColour r{};
-    const uint32_t code = Colour_XYZ2Luv(&r, xyz(v), xyz(v + 3));
-    put_luv(r, o);
+  using Scratch = LuvForwardScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_xyz(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Luv(&s.out, s.in, s.white);
+    put_luv(s.out, o);
     return code;
   }
 };
@@ -258,10 +315,14 @@ struct Yxy2Luv {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 35;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    CIELUVColour r{};
-    const uint32_t code = Colour_Yxy2Luv(&r, yxy(v), xyz(v + 3));
-    put_luv(r, o);
+  using Scratch = LuvForwardScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_yxy(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Yxy2Luv(&s.out, s.in, s.white);
+    put_luv(s.out, o);
     return code;
   }
 };
@@ -271,10 +332,11 @@ struct Luv2XYZ {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 35;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_Luv2XYZ(&r, CIELUVColour{v[0], v[1], v[2]}, xyz(v + 3));
-    put_xyz(r, o);
+  using Scratch = LuvInverseScratch;
+  static constexpr auto pack = pack_luv;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Luv2XYZ(&s.out, s.in, s.white);
+    put_xyz(s.out, o);
     return code;
   }
 };
@@ -284,11 +346,12 @@ struct Luv2Yxy {
   static constexpr int inputs[] = {3, 3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 35;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_Luv2Yxy(&r, CIELUVColour{v[0], v[1], v[2]}, xyz(v + 3));
-    o[0] = r.Y;
-    put_xy(r, o + 1);
+  using Scratch = LuvInverseScratch;
+  static constexpr auto pack = pack_luv;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Luv2Yxy(&s.out, s.in, s.white);
+    o[0] = s.out.Y;
+    put_xy(s.out, o + 1);
     return code;
   }
 };
@@ -296,14 +359,28 @@ struct Luv2Yxy {
 // CIECAM02: the sample (or J, C, h), the white, L_A, Y_b. The library takes
 // Y_b before L_A.
 
+struct CamScratch {
+  colour in{}, white{}, out{};
+  double L_A = 0, Y_b = 0;
+};
+
+inline void pack_cam(CamScratch& s, const double* v) {
+  set_xyz(s.in, v);
+  set_xyz(s.white, v + 3);
+  s.L_A = v[6];
+  s.Y_b = v[7];
+}
+
 struct XYZ2CIECAM02 {
   static constexpr const char* function = "Colour_XYZ2JChQMsH";
   static constexpr int inputs[] = {3, 3, 1, 1};
   static constexpr int outputs = 7;
   static constexpr double cost_ns = 600;
-  static uint32_t run(const Context& ctx, const double* v, double* o) {
-    return Colour_XYZ2JChQMsH(o, o + 1, o + 2, o + 3, o + 4, o + 5, o + 6, xyz(v), xyz(v + 3),
-                              v[7], v[6], ctx.surround);
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_XYZ2JChQMsH(o, o + 1, o + 2, o + 3, o + 4, o + 5, o + 6, s.in, s.white, s.Y_b,
+                              s.L_A, ctx.surround);
   }
 };
 
@@ -312,34 +389,51 @@ struct XYZ2JCh {
   static constexpr int inputs[] = {3, 3, 1, 1};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 600;
-  static uint32_t run(const Context& ctx, const double* v, double* o) {
-    return Colour_XYZ2JCh(o, o + 1, o + 2, xyz(v), xyz(v + 3), v[7], v[6], ctx.surround);
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_XYZ2JCh(o, o + 1, o + 2, s.in, s.white, s.Y_b, s.L_A, ctx.surround);
   }
 };
 
+// J, C, h travel in the sample record's X, Y, Z.
 struct CIECAM022XYZ {
   static constexpr const char* function = "Colour_JCh2XYZ";
   static constexpr int inputs[] = {3, 3, 1, 1};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 600;
-  static uint32_t run(const Context& ctx, const double* v, double* o) {
-    colour r{};
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
     const uint32_t code =
-        Colour_JCh2XYZ(&r, v[0], v[1], v[2], xyz(v + 3), v[7], v[6], ctx.surround);
-    put_xyz(r, o);
+        Colour_JCh2XYZ(&s.out, s.in.X, s.in.Y, s.in.Z, s.white, s.Y_b, s.L_A, ctx.surround);
+    put_xyz(s.out, o);
     return code;
   }
 };
 
-// Colour differences: first colour, second colour, white.
+// Colour differences: first colour, second colour, white (and the CIE94 weights).
+
+struct PairScratch {
+  colour first{}, second{}, white{};
+  double k[3] = {0, 0, 0};
+};
+
+inline void pack_pair(PairScratch& s, const double* v) {
+  set_xyz(s.first, v);
+  set_xyz(s.second, v + 3);
+  set_xyz(s.white, v + 6);
+}
 
 struct DeltaE1976 {
   static constexpr const char* function = "Colour_cieDeltaE";
   static constexpr int inputs[] = {3, 3, 3};
   static constexpr int outputs = 4;
   static constexpr double cost_ns = 200;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    return Colour_cieDeltaE(o, o + 1, o + 2, o + 3, xyz(v), xyz(v + 3), xyz(v + 6));
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE(o, o + 1, o + 2, o + 3, s.first, s.second, s.white);
   }
 };
 
@@ -348,8 +442,13 @@ struct DeltaE1994 {
   static constexpr int inputs[] = {3, 3, 3, 1, 1, 1};
   static constexpr int outputs = 1;
   static constexpr double cost_ns = 200;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    return Colour_cieDeltaE94(o, xyz(v), xyz(v + 3), xyz(v + 6), v[9], v[10], v[11]);
+  using Scratch = PairScratch;
+  static void pack(Scratch& s, const double* v) {
+    pack_pair(s, v);
+    for (int i = 0; i < 3; ++i) s.k[i] = v[9 + i];
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE94(o, s.first, s.second, s.white, s.k[0], s.k[1], s.k[2]);
   }
 };
 
@@ -358,8 +457,10 @@ struct DeltaE2000 {
   static constexpr int inputs[] = {3, 3, 3};
   static constexpr int outputs = 1;
   static constexpr double cost_ns = 300;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    return Colour_cieDeltaE2000(o, xyz(v), xyz(v + 3), xyz(v + 6));
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE2000(o, s.first, s.second, s.white);
   }
 };
 
@@ -368,8 +469,10 @@ struct DeltaEuv {
   static constexpr int inputs[] = {3, 3, 3};
   static constexpr int outputs = 1;
   static constexpr double cost_ns = 70;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    return Colour_CIEDeltaEuv(o, xyz(v), xyz(v + 3), xyz(v + 6));
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_CIEDeltaEuv(o, s.first, s.second, s.white);
   }
 };
 
@@ -383,12 +486,13 @@ struct Tmp2xy {
   static constexpr int inputs[] = {1};
   static constexpr int outputs = 2;
   static constexpr double cost_ns = 50;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour t{};
-    t.tmp = static_cast<unsigned long>(v[0]);
-    colour r{};
-    const uint32_t code = Colour_tmp2xy(&r, t);
-    put_xy(r, o);
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { s.in.tmp = static_cast<unsigned long>(v[0]); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_tmp2xy(&s.out, s.in);
+    put_xy(s.out, o);
     return code;
   }
 };
@@ -398,10 +502,13 @@ struct xy2Tmp {
   static constexpr int inputs[] = {2};
   static constexpr int outputs = 1;
   static constexpr double cost_ns = 12;
-  static uint32_t run(const Context&, const double* v, double* o) {
-    colour r{};
-    const uint32_t code = Colour_xy2tmp(&r, xy(v));
-    o[0] = static_cast<double>(static_cast<long>(r.tmp));
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_xy2tmp(&s.out, s.in);
+    o[0] = static_cast<double>(static_cast<long>(s.out.tmp));
     return code;
   }
 };
@@ -413,13 +520,19 @@ struct ConvUsingMatrix {
   static constexpr int inputs[] = {3};
   static constexpr int outputs = 3;
   static constexpr double cost_ns = 10;
-  static uint32_t run(const Context& ctx, const double* v, double* o) {
-    return Colour_ConvUsingMatrix(o, o + 1, o + 2, ctx.matrix, v[0], v[1], v[2]);
+  struct Scratch {
+    double v[3] = {0, 0, 0};
+  };
+  static void pack(Scratch& s, const double* v) {
+    for (int i = 0; i < 3; ++i) s.v[i] = v[i];
+  }
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_ConvUsingMatrix(o, o + 1, o + 2, ctx.matrix, s.v[0], s.v[1], s.v[2]);
   }
 };
 
-// Calls f.template operator()<K>(name) for every kernel but the matrix one,
-// which needs a handle and is reached through the matrix class.
+// Calls f.template operator()<K>(name) for every kernel. (The matrix one
+// reads the handle of the call's context; without one the library refuses.)
 template <class F>
 void for_each_kernel(F&& f) {
   f.template operator()<XYZ2xy>("XYZ2xy");
@@ -446,6 +559,7 @@ void for_each_kernel(F&& f) {
   f.template operator()<DeltaEuv>("DeltaEuv");
   f.template operator()<Tmp2xy>("Tmp2xy");
   f.template operator()<xy2Tmp>("xy2Tmp");
+  f.template operator()<ConvUsingMatrix>("ConvUsingMatrix");
 }
 
 }  // namespace tw_py

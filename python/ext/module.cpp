@@ -34,8 +34,8 @@ struct Registry {
   std::map<std::string, Kernel>& kernels;
   template <class K>
   void operator()(const char* name) {
-    kernels[name] = Kernel{&run<K>, K::function, {std::begin(K::inputs), std::end(K::inputs)},
-                           K::outputs};
+    kernels[name] =
+        Kernel{&run<K>, K::function, {std::begin(K::inputs), std::end(K::inputs)}, K::outputs};
   }
 };
 
@@ -43,7 +43,6 @@ const std::map<std::string, Kernel>& kernels() {
   static const std::map<std::string, Kernel> table = [] {
     std::map<std::string, Kernel> t;
     for_each_kernel(Registry{t});
-    t["ConvUsingMatrix"] = Kernel{&run<ConvUsingMatrix>, ConvUsingMatrix::function, {3}, 3};
     return t;
   }();
   return table;
@@ -68,12 +67,13 @@ constexpr CodeInfo kCodes[] = {
     {COLOUR_E_INVALIDARG, "COLOUR_E_INVALIDARG", "an argument the function cannot use"},
     {COLOUR_E_SIZE, "COLOUR_E_SIZE", "a table length other than 256 or 1024"},
     {COLOUR_E_UNEXPECTED, "COLOUR_E_UNEXPECTED", "a result this version does not know"},
-    {COLOUR_E_RANGE, "COLOUR_E_RANGE",
-     "a colour temperature outside 2000-3499 K and 4000-25000 K"},
+    {COLOUR_E_RANGE, "COLOUR_E_RANGE", "a colour temperature outside 2000-3499 K and 4000-25000 K"},
     {COLOUR_E_ZERO_DIVIDE, "COLOUR_E_ZERO_DIVIDE", "a denominator is near zero"},
 };
 
-bool is_float64(const py::array& a) { return a.dtype().is(py::dtype::of<double>()); }
+bool is_float64(const py::array& a) {
+  return a.dtype().is(py::dtype::of<double>());
+}
 
 // The layout of one call: every operand broadcast to the batch shape with its
 // components on a last axis, the output C-contiguous over the batch shape
@@ -137,17 +137,19 @@ class MatrixHandle {
                          py::array_t<double, py::array::c_style> white) {
     if (primaries.size() != 6 || white.size() != 2)
       throw py::value_error("primaries must hold 3 x, y pairs and white one");
-    const double* p = primaries.data();
-    colour rgb[3] = {xy(p), xy(p + 2), xy(p + 4)};
+    colour rgbw[4] = {};
+    for (int i = 0; i < 3; ++i) set_xy(rgbw[i], primaries.data() + 2 * i);
+    set_xy(rgbw[3], white.data());
     void* h = nullptr;
-    const uint32_t code = Colour_GetMatrix(&h, static_cast<::direction>(direction), rgb[0],
-                                           rgb[1], rgb[2], xy(white.data()));
+    const uint32_t code = Colour_GetMatrix(&h, static_cast<::direction>(direction), rgbw[0],
+                                           rgbw[1], rgbw[2], rgbw[3]);
     return wrap(code, h);
   }
 
   // The product second · first: first applied, then second.
   static py::tuple product(MatrixHandle& first, MatrixHandle& second) {
-    std::shared_lock<std::shared_mutex> a(first.lock_, std::defer_lock), b(second.lock_, std::defer_lock);
+    std::shared_lock<std::shared_mutex> a(first.lock_, std::defer_lock),
+        b(second.lock_, std::defer_lock);
     acquire(a);
     if (&first != &second) acquire(b);
     first.check();
@@ -230,7 +232,8 @@ py::tuple primaries(int standard) {
 
 py::tuple white_point(int standard) {
   colour w;
-  const uint32_t code = Colour_getStandardWhitePointValue(&w, static_cast<colour_standard>(standard));
+  const uint32_t code =
+      Colour_getStandardWhitePointValue(&w, static_cast<colour_standard>(standard));
   return py::make_tuple(code, xy_rows(&w, 1));
 }
 
