@@ -1,72 +1,19 @@
-// Allocation failure along every path that allocates. This executable
-// replaces the global operator new: once armed with N, the N-th allocation
-// throws std::bad_alloc. A count of live allocations shows whether anything
-// leaked; the sanitizer build's leak check confirms it at exit.
-#include <atomic>
+// Allocation failure along every path that allocates. This executable links
+// the replacement operator new of tests/support/failing_new.cpp: once armed
+// with N, the N-th allocation throws std::bad_alloc. The count of live
+// allocations shows whether anything leaked; the sanitizer build's leak check
+// confirms it at exit.
 #include <cmath>
-#include <cstdlib>
 #include <new>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
+#include "support/failing_new.h"
+#include "support/matrices.h"
 #include "tintwell/MatrixTmp.h"
 #include "tintwell/tintwell.h"
 
-namespace {
-
-std::atomic<long> g_live{0};     // allocations not yet released
-std::atomic<long> g_calls{0};    // allocations requested since arming
-std::atomic<long> g_fail_at{0};  // 0: disarmed
-
-void* allocate(std::size_t n) {
-  if (g_fail_at.load() != 0 && ++g_calls == g_fail_at.load()) throw std::bad_alloc();
-  void* p = std::malloc(n ? n : 1);
-  if (!p) throw std::bad_alloc();
-  ++g_live;
-  return p;
-}
-
-void release(void* p) noexcept {
-  if (!p) return;
-  --g_live;
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-  return allocate(n);
-}
-void* operator new[](std::size_t n) {
-  return allocate(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(n);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-  return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-  release(p);
-}
-void operator delete[](void* p) noexcept {
-  release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  release(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-  release(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-  release(p);
-}
+using namespace tw_test;
 
 namespace {
 
@@ -74,12 +21,10 @@ using Matrix = matrixtmp<double>;
 
 // Fails the n-th allocation while in scope; calls() tells how many were asked for.
 struct FailAt {
-  explicit FailAt(long n) {
-    g_calls = 0;
-    g_fail_at = n;
-  }
-  ~FailAt() { g_fail_at = 0; }
-  long calls() const { return g_calls.load(); }
+  explicit FailAt(long n) : start(tw_alloc::requests()) { tw_alloc::fail_at(n); }
+  ~FailAt() { tw_alloc::fail_at(0); }
+  long calls() const { return static_cast<long>(tw_alloc::requests() - start); }
+  unsigned long start;
 };
 
 // Runs `op` with the 1st, 2nd, ... allocation failing until it gets through
@@ -88,7 +33,7 @@ struct FailAt {
 template <typename Op, typename Check>
 long fail_each_allocation(Op op, Check on_failure) {
   for (long n = 1; n < 10000; ++n) {
-    const long live = g_live.load();
+    const long live = tw_alloc::live();
     bool failed, threw = false;
     {
       FailAt fail(n);
@@ -104,40 +49,25 @@ long fail_each_allocation(Op op, Check on_failure) {
       return n - 1;
     }
     on_failure(n, threw);
-    EXPECT_EQ(g_live.load(), live) << "leak after failing allocation " << n;
+    EXPECT_EQ(tw_alloc::live(), live) << "leak after failing allocation " << n;
   }
   ADD_FAILURE() << "the operation never completed";
   return 0;
 }
 
-void* marker() {
-  static int m;
-  return &m;
-}
-
-constexpr double kSRGB[8] = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.329};
-
-colour xy(double x, double y) {
-  colour c = tw_test::zeroed();
-  c.x = x;
-  c.y = y;
-  return c;
-}
-
 uint32_t get_srgb(void** h, direction dir) {
-  return Colour_GetMatrix(h, dir, xy(kSRGB[0], kSRGB[1]), xy(kSRGB[2], kSRGB[3]),
-                          xy(kSRGB[4], kSRGB[5]), xy(kSRGB[6], kSRGB[7]));
+  return get_matrix(h, dir, kSRGB);
 }
 
 }  // namespace
 
 TEST(AllocationFailure, InjectionIsLive) {
-  const long live = g_live.load();
+  const long live = tw_alloc::live();
   void* h = nullptr;
   ASSERT_EQ(get_srgb(&h, RGB2XYZ), COLOUR_OK);
-  EXPECT_EQ(g_live.load() - live, 1 + 1 + 3 + 9) << "the object and its three storage levels";
+  EXPECT_EQ(tw_alloc::live() - live, 1 + 1 + 3 + 9) << "the object and its three storage levels";
   Colour_ReleaseMatrix(&h);
-  EXPECT_EQ(g_live.load(), live);
+  EXPECT_EQ(tw_alloc::live(), live);
   FailAt fail(1);
   EXPECT_THROW(Matrix(1, 1), std::bad_alloc);
 }
@@ -168,29 +98,29 @@ TEST(AllocationFailure, TemplateOperationsReleaseTheirTemporaries) {
 
 TEST(AllocationFailure, BuildingFailsWithoutAHandle) {
   for (direction dir : {RGB2XYZ, XYZ2RGB}) {
-    void* h = marker();
+    void* h = untouched_marker();
     uint32_t code = COLOUR_OK;
     const long steps = fail_each_allocation([&] { code = get_srgb(&h, dir); },
                                             [&](long n, bool threw) {
                                               EXPECT_FALSE(threw) << "no exception crosses";
                                               EXPECT_EQ(code, COLOUR_E_FAIL) << n;
-                                              EXPECT_EQ(h, marker()) << n;
+                                              EXPECT_EQ(h, untouched_marker()) << n;
                                             });
     EXPECT_EQ(code, COLOUR_OK);
     EXPECT_GT(steps, 14);
-    ASSERT_NE(h, marker());
+    ASSERT_NE(h, untouched_marker());
     Colour_ReleaseMatrix(&h);
 
     // The core function lets the exception through, also without a handle.
-    void* core = marker();
-    const double* p = kSRGB;
+    void* core = untouched_marker();
+    const Primaries& p = kSRGB;
     fail_each_allocation(
-        [&] { COLOUR_Get_hMatrix(&core, dir, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]); },
+        [&] { COLOUR_Get_hMatrix(&core, dir, p.xr, p.yr, p.xg, p.yg, p.xb, p.yb, p.xw, p.yw); },
         [&](long n, bool threw) {
           EXPECT_TRUE(threw) << n;
-          EXPECT_EQ(core, marker()) << n;
+          EXPECT_EQ(core, untouched_marker()) << n;
         });
-    ASSERT_NE(core, marker());
+    ASSERT_NE(core, untouched_marker());
     COLOUR_Release_hMatrix(&core);
   }
 }
@@ -200,24 +130,24 @@ TEST(AllocationFailure, CombiningFailsWithoutAHandle) {
   void* second = nullptr;
   ASSERT_EQ(get_srgb(&first, RGB2XYZ), COLOUR_OK);
   ASSERT_EQ(get_srgb(&second, XYZ2RGB), COLOUR_OK);
-  void* h = marker();
+  void* h = untouched_marker();
   uint32_t code = COLOUR_OK;
   fail_each_allocation([&] { code = Colour_GetMultiMatrix(&h, first, second); },
                        [&](long n, bool threw) {
                          EXPECT_FALSE(threw);
                          EXPECT_EQ(code, COLOUR_E_FAIL) << n;
-                         EXPECT_EQ(h, marker()) << n;
+                         EXPECT_EQ(h, untouched_marker()) << n;
                        });
   EXPECT_EQ(code, COLOUR_OK);
-  ASSERT_NE(h, marker());
+  ASSERT_NE(h, untouched_marker());
   Colour_ReleaseMatrix(&h);
-  void* core = marker();
+  void* core = untouched_marker();
   fail_each_allocation([&] { COLOUR_Get_hMultiMatrix(&core, first, second); },
                        [&](long n, bool threw) {
                          EXPECT_TRUE(threw);
-                         EXPECT_EQ(core, marker()) << n;
+                         EXPECT_EQ(core, untouched_marker()) << n;
                        });
-  ASSERT_NE(core, marker());
+  ASSERT_NE(core, untouched_marker());
   Colour_ReleaseMatrix(&core);
   Colour_ReleaseMatrix(&first);
   Colour_ReleaseMatrix(&second);

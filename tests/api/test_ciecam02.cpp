@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "support.h"
+#include "reference/ciecam02.h"
+#include "support/ciecam02.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -15,13 +18,12 @@ namespace {
 
 const ciecam02_surround kSurrounds[] = {ciecam02_average, ciecam02_dim, ciecam02_dark};
 
-// Sample and viewing conditions of the worked example of CIE 159:2004.
-const colour kSample = xyz(19.31, 23.93, 10.14);
-const colour kWhite = xyz(98.88, 90.00, 32.03);
-constexpr double kYb = 18, kLa = 200;
+const colour& kSample = kCie159Sample;
+const colour& kWhite = kCie159White;
+constexpr double kYb = kCie159Yb, kLa = kCie159La;
 
 // D65 on the 0..100 scale for the display-gamut grids.
-const colour kD65 = xyz(95.047, 100.0, 108.883);
+const colour kD65 = D65_100();
 
 // Linear sRGB (IEC 61966-2-1) in steps of 0.1, black excluded, scaled to Y = 100.
 std::vector<colour> srgb_grid() {
@@ -42,45 +44,10 @@ struct Correlates {
   double J, C, h, Q, M, s, H;
 };
 
-Correlates sentinel_correlates() {
-  const colour s = sentinel();
-  return {s.J, s.C, s.h, s.Q, s.M, s.s, s.H};
-}
-
 uint32_t forward(Correlates* o, colour in, colour white, double Yb, double La,
                  ciecam02_surround surround) {
   return Colour_XYZ2JChQMsH(&o->J, &o->C, &o->h, &o->Q, &o->M, &o->s, &o->H, in, white, Yb, La,
                             surround);
-}
-
-void expect_untouched(const Correlates& o) {
-  const Correlates s = sentinel_correlates();
-  EXPECT_BITS(s.J, o.J);
-  EXPECT_BITS(s.C, o.C);
-  EXPECT_BITS(s.h, o.h);
-  EXPECT_BITS(s.Q, o.Q);
-  EXPECT_BITS(s.M, o.M);
-  EXPECT_BITS(s.s, o.s);
-  EXPECT_BITS(s.H, o.H);
-}
-
-// A white whose CAT02 response of the given row is exactly zero in IEEE
-// double, evaluated in the order (m0 X + m1 Y) + m2 Z. Searched near the root
-// in Z for a few X, Y, since not every root is representable.
-colour white_with_zero_response(double m0, double m1, double m2) {
-  for (double X = 1; X < 64; X += 1) {
-    const double Y = 100, partial = m0 * X + m1 * Y;
-    double Z = -partial / m2;
-    for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, kInf)) {
-      if (partial + m2 * Z == 0.0) return xyz(X, Y, Z);
-    }
-    Z = -partial / m2;
-    for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, -kInf)) {
-      if (partial + m2 * Z == 0.0) return xyz(X, Y, Z);
-    }
-  }
-  ADD_FAILURE() << "no white with a zero response found";
-  return xyz(0, 0, 0);
 }
 
 }  // namespace
@@ -170,71 +137,6 @@ TEST(CIECAM02, JCh2XYZWritesOnlyXYZ) {
   EXPECT_TRUE(same_bytes(before, out));
 }
 
-// Yw, La and Yb/Yw are tested for exact zero (in that order), then the
-// white's CAT02 responses B, R, G; every failure writes nothing.
-TEST(CIECAM02, SetUpFailuresWriteNothing) {
-  struct Case {
-    const char* what;
-    colour white;
-    double Yb, La;
-  } cases[] = {
-      {"Yw = 0", xyz(95, 0, 108), 20, 64},
-      {"Yw = -0", xyz(95, -0.0, 108), 20, 64},
-      {"La = 0", kD65, 20, 0},
-      {"Yb = 0", kD65, 0, 64},
-      {"Yb/Yw underflows to 0", kD65, 4.9e-324, 64},
-      {"CAT02 B of the white = 0", white_with_zero_response(0.003, 0.0136, 0.9834), 20, 64},
-      {"CAT02 R of the white = 0", white_with_zero_response(0.7328, 0.4296, -0.1624), 20, 64},
-      {"CAT02 G of the white = 0", white_with_zero_response(-0.7036, 1.6975, 0.0061), 20, 64},
-  };
-  for (const Case& c : cases) {
-    for (ciecam02_surround surround : kSurrounds) {
-      Correlates o = sentinel_correlates();
-      EXPECT_EQ(forward(&o, kSample, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL) << c.what;
-      expect_untouched(o);
-      double J = o.J, C = o.C, h = o.h;
-      EXPECT_EQ(Colour_XYZ2JCh(&J, &C, &h, kSample, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL);
-      EXPECT_EQ(COLOUR_XYZ2JCh(&J, &C, &h, kSample.X, kSample.Y, kSample.Z, c.white.X, c.white.Y,
-                               c.white.Z, c.Yb, c.La, surround),
-                COLOUR_CORE_UNDEFINED);
-      EXPECT_BITS(o.J, J);
-      EXPECT_BITS(o.C, C);
-      EXPECT_BITS(o.h, h);
-      colour out = sentinel();
-      EXPECT_EQ(Colour_JCh2XYZ(&out, 50, 20, 120, c.white, c.Yb, c.La, surround), COLOUR_E_FAIL);
-      double X = 1, Y = 2, Z = 3;
-      EXPECT_EQ(COLOUR_JCh2XYZ(&X, &Y, &Z, 50, 20, 120, c.white.X, c.white.Y, c.white.Z, c.Yb, c.La,
-                               surround),
-                COLOUR_CORE_UNDEFINED);
-      EXPECT_TRUE(same_bytes(sentinel(), out)) << c.what;
-      EXPECT_TRUE(X == 1 && Y == 2 && Z == 3) << c.what;
-    }
-  }
-}
-
-// Domain problems are not detected: NaN runs through and the result is success.
-// A NaN background leaves the hue alone, which does not depend on n.
-TEST(CIECAM02, NaNFlowsThrough) {
-  struct Case {
-    const char* what;
-    colour sample, white;
-    double Yb, La;
-    bool hue_nan;
-  } cases[] = {
-      {"negative HPE response", xyz(-1, 0, 0), kWhite, kYb, kLa, true},
-      {"NaN Yw", kSample, xyz(98.88, kNaN, 32.03), kYb, kLa, true},
-      {"NaN La", kSample, kWhite, kYb, kNaN, true},
-      {"NaN Yb", kSample, kWhite, kNaN, kLa, false},
-  };
-  for (const Case& c : cases) {
-    Correlates o;
-    EXPECT_EQ(forward(&o, c.sample, c.white, c.Yb, c.La, ciecam02_average), COLOUR_OK) << c.what;
-    for (double v : {o.J, o.C, o.Q, o.M, o.s}) EXPECT_TRUE(std::isnan(v)) << c.what;
-    EXPECT_EQ(std::isnan(o.h), c.hue_nan) << c.what;
-    EXPECT_EQ(std::isnan(o.H), c.hue_nan) << c.what;
-  }
-}
-
 TEST(CIECAM02, HueIsNeverNegative) {
   Correlates o;
   ASSERT_EQ(forward(&o, xyz(30, 20, 60), kD65, 20, 64, ciecam02_average), COLOUR_OK);  // b < 0
@@ -242,6 +144,43 @@ TEST(CIECAM02, HueIsNeverNegative) {
   EXPECT_LT(o.h, 360);
   EXPECT_GT(o.H, 200);
   EXPECT_LT(o.H, 400);
+}
+
+// A sample whose opponent dimension b is exactly 0 with a > 0 under the
+// viewing conditions vc, found with the reference model's steps: b falls as
+// Z grows, so Z is bisected to the crossing, for a few X until the crossing
+// is a representable exact zero.
+bool sample_with_zero_b(const tw_ref::ViewingConditions& vc, colour* sample) {
+  const auto b_of = [&](double X, double Z) {
+    return tw_ref::opponent(tw_ref::post_adaptation(vc, {X, 30, Z})).b;
+  };
+  for (double X = 40; X < 80; X += 0.25) {
+    double lo = 1, hi = 200;
+    if (!(b_of(X, lo) > 0 && b_of(X, hi) < 0)) continue;
+    for (double mid = lo + (hi - lo) / 2; mid > lo && mid < hi; mid = lo + (hi - lo) / 2) {
+      const double b = b_of(X, mid);
+      if (b == 0.0) {
+        if (!(tw_ref::opponent(tw_ref::post_adaptation(vc, {X, 30, mid})).a > 0)) break;
+        *sample = xyz(X, 30, mid);
+        return true;
+      }
+      (b > 0 ? lo : hi) = mid;
+    }
+  }
+  return false;
+}
+
+// The hue lies in 0 <= h < 360: b = 0 with a > 0 is the hue 0, not 360.
+TEST(CIECAM02, HueOfExactlyZero) {
+  const tw_ref::ViewingConditions vc =
+      tw_ref::viewing_conditions({kD65.X, kD65.Y, kD65.Z}, 20, 64, tw_ref::kSurrounds[0]).value;
+  colour sample;
+  ASSERT_TRUE(sample_with_zero_b(vc, &sample));
+  Correlates o;
+  ASSERT_EQ(forward(&o, sample, kD65, 20, 64, ciecam02_average), COLOUR_OK);
+  EXPECT_EQ(o.h, 0.0);
+  EXPECT_BITS(tw_ref::hue_quadrature(0.0), o.H);
+  EXPECT_GT(o.C, 1.0);
 }
 
 TEST(CIECAM02, InverseEdgeCases) {
@@ -281,30 +220,6 @@ TEST(CIECAM02, InverseEdgeCases) {
       EXPECT_NEAR(o.Y, a.Y, 1e-9 * a.Y);
       EXPECT_NEAR(o.Z, a.Z, 1e-9 * a.Z);
     }
-  }
-}
-
-// An unrecognised surround has no factors; it is refused with nothing written.
-TEST(CIECAM02, UnrecognisedSurroundFails) {
-  for (int32_t value : {3, -1, 4, INT32_MAX, INT32_MIN}) {
-    const auto surround = static_cast<ciecam02_surround>(value);
-    Correlates o = sentinel_correlates();
-    EXPECT_EQ(forward(&o, kSample, kWhite, kYb, kLa, surround), COLOUR_E_FAIL) << value;
-    expect_untouched(o);
-    EXPECT_EQ(Colour_XYZ2JCh(&o.J, &o.C, &o.h, kSample, kWhite, kYb, kLa, surround), COLOUR_E_FAIL);
-    EXPECT_EQ(COLOUR_XYZ2JCh(&o.J, &o.C, &o.h, kSample.X, kSample.Y, kSample.Z, kWhite.X, kWhite.Y,
-                             kWhite.Z, kYb, kLa, surround),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_EQ(COLOUR_XYZ2JChQMsH(&o.J, &o.C, &o.h, &o.Q, &o.M, &o.s, &o.H, kSample.X, kSample.Y,
-                                 kSample.Z, kWhite.X, kWhite.Y, kWhite.Z, kYb, kLa, surround),
-              COLOUR_CORE_UNDEFINED);
-    expect_untouched(o);
-    colour out = sentinel();
-    EXPECT_EQ(Colour_JCh2XYZ(&out, 50, 20, 120, kWhite, kYb, kLa, surround), COLOUR_E_FAIL);
-    EXPECT_EQ(COLOUR_JCh2XYZ(&out.X, &out.Y, &out.Z, 50, 20, 120, kWhite.X, kWhite.Y, kWhite.Z, kYb,
-                             kLa, surround),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_TRUE(same_bytes(sentinel(), out)) << value;
   }
 }
 
@@ -362,40 +277,3 @@ TEST_P(LittleCMSReference, ForwardAndInverseAgree) {
 
 INSTANTIATE_TEST_SUITE_P(AverageAndDark, LittleCMSReference,
                          ::testing::Values(ciecam02_average, ciecam02_dark));
-
-using CIECAM02DeathTest = ::testing::Test;
-
-TEST(CIECAM02DeathTest, NullOutputsAreReportedInParameterOrder) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  double d[7];
-  const ciecam02_surround avg = ciecam02_average;
-  EXPECT_DEATH(Colour_XYZ2JCh(nullptr, &d[1], &d[2], kSample, kWhite, kYb, kLa, avg),
-               "tintwell2\\.cpp.*Colour_XYZ2JCh.*`J'");
-  EXPECT_DEATH(Colour_XYZ2JCh(&d[0], nullptr, nullptr, kSample, kWhite, kYb, kLa, avg), "`C'");
-  EXPECT_DEATH(Colour_XYZ2JCh(&d[0], &d[1], nullptr, kSample, kWhite, kYb, kLa, avg), "`h'");
-  EXPECT_DEATH(Colour_JCh2XYZ(nullptr, 50, 20, 120, kWhite, kYb, kLa, avg),
-               "tintwell2\\.cpp.*Colour_JCh2XYZ.*`outXYZ'");
-  // Pointers i..6 are null: the report names the first of them, i.
-  const char* names[] = {"`J'", "`C'", "`h'", "`Q'", "`M'", "`s'", "`H'"};
-  for (int i = 0; i < 7; ++i) {
-    double* p[7];
-    for (int k = 0; k < 7; ++k) p[k] = k >= i ? nullptr : &d[k];
-    EXPECT_DEATH(Colour_XYZ2JChQMsH(p[0], p[1], p[2], p[3], p[4], p[5], p[6], kSample, kWhite, kYb,
-                                    kLa, avg),
-                 std::string("tintwell2\\.cpp.*Colour_XYZ2JChQMsH.*") + names[i]);
-    EXPECT_DEATH(
-        COLOUR_XYZ2JChQMsH(p[0], p[1], p[2], p[3], p[4], p[5], p[6], 1, 1, 1, 1, 1, 1, 1, 1, avg),
-        std::string("tintwell\\.cpp.*COLOUR_XYZ2JChQMsH.*") + names[i]);
-  }
-  EXPECT_DEATH(COLOUR_XYZ2JCh(nullptr, &d[1], &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg),
-               "tintwell\\.cpp.*COLOUR_XYZ2JCh.*`J'");
-  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], nullptr, nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`C'");
-  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], &d[1], nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`h'");
-  EXPECT_DEATH(COLOUR_JCh2XYZ(nullptr, &d[1], &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg),
-               "tintwell\\.cpp.*COLOUR_JCh2XYZ.*`X'");
-  EXPECT_DEATH(COLOUR_JCh2XYZ(&d[0], nullptr, &d[2], 1, 1, 1, 1, 1, 1, 1, 1, avg), "`Y'");
-  EXPECT_DEATH(COLOUR_JCh2XYZ(&d[0], &d[1], nullptr, 1, 1, 1, 1, 1, 1, 1, 1, avg), "`Z'");
-  // The assertions precede the surround test.
-  const auto unknown = static_cast<ciecam02_surround>(7);
-  EXPECT_DEATH(COLOUR_XYZ2JCh(&d[0], nullptr, &d[2], 1, 1, 1, 1, 1, 1, 1, 1, unknown), "`C'");
-}

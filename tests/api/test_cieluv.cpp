@@ -1,21 +1,18 @@
 // CIE 1976 UCS (u', v') and CIELUV in both directions.
-#include <cfloat>
 #include <cmath>
-#include <functional>
 
-#include "support.h"
+#include "reference/cieluv.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell2.h"
 
 using namespace tw_test;
 
 namespace {
 
+// X and Z hold sentinel bytes: they must not be read.
 colour Yxy(double Y, double x, double y) {
-  colour c = sentinel();
-  c.Y = Y;
-  c.x = x;
-  c.y = y;
-  return c;
+  return yxy(Y, x, y, sentinel());
 }
 
 CIELUVColour luv(double L, double u, double v) {
@@ -42,6 +39,32 @@ TEST(UCS, ForwardAndBack) {
   out.x = before.x;
   out.y = before.y;
   EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change (Y in particular)";
+}
+
+// The denominator is (X + 15 Y) + 3 Z in that order: for the D50 white the
+// grouping X + (15 Y + 3 Z) would round u' to 0.2091664904088639.
+TEST(UCS, DenominatorInTheOrderWritten) {
+  CIEUCSColour uv{9, 9};
+  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(0.9642, 1, 0.8249)), COLOUR_OK);
+  EXPECT_BITS(0.20916649040886384, uv.u);
+  const colour samples[] = {xyz(0.9642, 1, 0.8249),      D65(),
+                            xyz(0.4124, 0.2126, 0.0193), xyz(0.3576, 0.7152, 0.1192),
+                            xyz(0.1805, 0.0722, 0.9505), xyz(1e-3, 2e-3, 5e-4)};
+  for (const colour& c : samples) {
+    const tw_ref::UV e = tw_ref::xyz2uv({c.X, c.Y, c.Z}).value;
+    ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, c), COLOUR_OK);
+    EXPECT_BITS(e.u, uv.u) << c.X;
+    EXPECT_BITS(e.v, uv.v) << c.X;
+    // The white's denominator too: every sample against every sample as white.
+    for (const colour& w : samples) {
+      CIELUVColour luv;
+      ASSERT_EQ(Colour_XYZ2Luv(&luv, c, w), COLOUR_OK);
+      const tw_ref::Luv l = tw_ref::xyz2luv({c.X, c.Y, c.Z}, {w.X, w.Y, w.Z}).value;
+      EXPECT_BITS(l.L, luv.L);
+      EXPECT_BITS(l.u, luv.u);
+      EXPECT_BITS(l.v, luv.v);
+    }
+  }
 }
 
 TEST(CIELUV, ForwardCases) {
@@ -127,98 +150,4 @@ TEST(CIELUV, RoundTripOverAGrid) {
         EXPECT_NEAR(back.Y, Y, 1e-14);
         EXPECT_NEAR(back.Z, Z, 1e-14);
       }
-}
-
-// Each failure returns its code before anything is written; the table also fixes
-// the order of the tests where several would fail.
-TEST(CIELUV, FailureCodesAndOrderOfTests) {
-  using Call = std::function<uint32_t(void*)>;
-  const colour black = xyz(0, 0, 0);
-  const colour red = xyz(0.4124, 0.2126, 0.0193);
-  const colour dim_white = xyz(0.95047, 1e-17, 1.08883);  // denominator fine, Yn not
-  const colour no_Y_white = xyz(1, 0, 1);
-  const double eps = DBL_EPSILON;
-  struct Case {
-    const char* what;
-    Call call;
-    uint32_t code;
-  } cases[] = {
-      {"XYZ2uv black", [&](void* p) { return Colour_XYZ2uv_CIE1976((CIEUCSColour*)p, black); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"XYZ2uv below eps",
-       [&](void* p) { return Colour_XYZ2uv_CIE1976((CIEUCSColour*)p, xyz(eps / 2, 0, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"xy2uv d = 0",
-       [&](void* p) { return Colour_xy2uv_CIE1976((CIEUCSColour*)p, Yxy(1, 1.5, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"uv2xy d = 0",
-       [&](void* p) {
-         return Colour_uv2xy_CIE1976((colour*)p, {0, 0.75});
-       },
-       COLOUR_E_ZERO_DIVIDE},
-      {"XYZ2Luv black, bad white",
-       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, black, xyz(0, 0, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"XYZ2Luv white zero",
-       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, xyz(0, 0, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"XYZ2Luv white Y tiny",
-       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, dim_white); },
-       COLOUR_E_INVALIDARG},
-      {"XYZ2Luv white Y zero",
-       [&](void* p) { return Colour_XYZ2Luv((CIELUVColour*)p, red, no_Y_white); },
-       COLOUR_E_INVALIDARG},
-      {"Yxy2Luv d = 0, bad white",
-       [&](void* p) { return Colour_Yxy2Luv((CIELUVColour*)p, Yxy(1, 1.5, 0), dim_white); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"Yxy2Luv white Y tiny",
-       [&](void* p) { return Colour_Yxy2Luv((CIELUVColour*)p, Yxy(1, 0.3, 0.3), dim_white); },
-       COLOUR_E_INVALIDARG},
-      {"Luv2XYZ L tiny, bad white",
-       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(1e-17, 0, 0), xyz(0, 0, 0)); },
-       COLOUR_E_INVALIDARG},
-      {"Luv2XYZ white zero",
-       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(50, 0, 0), xyz(0, 0, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"Luv2XYZ v' = 0",  // v'n = 0 for a white without Y; the inverse does not test Yn
-       [&](void* p) { return Colour_Luv2XYZ((colour*)p, luv(50, 10, 0), no_Y_white); },
-       COLOUR_E_ZERO_DIVIDE},
-      {"Luv2Yxy L tiny",
-       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(-1e-17, 0, 0), D65()); },
-       COLOUR_E_INVALIDARG},
-      {"Luv2Yxy white zero",
-       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(50, 0, 0), xyz(0, 0, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-      // White (0, 1, 0): u'n = 0, v'n = 0.6; u' = 0 and v' = 1.95/13 + 0.6 = 0.75 exactly.
-      {"Luv2Yxy d = 0",
-       [&](void* p) { return Colour_Luv2Yxy((colour*)p, luv(1, 0, 1.95), xyz(0, 1, 0)); },
-       COLOUR_E_ZERO_DIVIDE},
-  };
-  for (const Case& c : cases) {
-    colour out = sentinel();  // large enough for every output type
-    const colour before = out;
-    EXPECT_EQ(c.call(&out), c.code) << c.what;
-    EXPECT_TRUE(same_bytes(before, out)) << c.what << ": nothing may be written";
-    EXPECT_EQ(c.call(nullptr), COLOUR_E_INVALIDARG) << c.what << ": the pointer is tested first";
-  }
-}
-
-TEST(CIELUV, NearZeroIsStrictAndNaNPasses) {
-  CIEUCSColour uv{9, 9};
-  // A denominator of exactly DBL_EPSILON passes.
-  ASSERT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(DBL_EPSILON, 0, 0)), COLOUR_OK);
-  EXPECT_BITS(4.0, uv.u);
-  EXPECT_BITS(0.0, uv.v);
-  // Not-a-number denominators and reference values flow through.
-  EXPECT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(kNaN, 0, 0)), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(uv.u));
-  CIELUVColour c{9, 9, 9};
-  EXPECT_EQ(Colour_XYZ2Luv(&c, xyz(0.3, 0.3, 0.3), xyz(0.95, kNaN, 1.09)), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(c.L));  // Y/Yn not a number: linear segment, NaN
-  colour out = sentinel();
-  EXPECT_EQ(Colour_Luv2XYZ(&out, luv(kNaN, 0, 0), D65()), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(out.Y));
-  // Negative sums are divided by.
-  EXPECT_EQ(Colour_XYZ2uv_CIE1976(&uv, xyz(-1, 0, 0)), COLOUR_OK);
-  EXPECT_BITS(4.0, uv.u);
 }

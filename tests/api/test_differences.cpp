@@ -1,9 +1,10 @@
 // CIE76 with its components, CIE94, CIEDE2000 and CIELUV colour differences.
 #include <cmath>
 #include <random>
-#include <string>
 
-#include "support.h"
+#include "reference/differences.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -17,170 +18,11 @@ struct Golden {
   double dE00, dEuv;
 };
 
-// White D65 (0.95047, 1, 1.08883). Computed operation by operation in IEEE double by an
-// independent transcription of the formulas (tools/difference_goldens.py); each pair
-// appears in both orders.
+// Computed operation by operation in IEEE double by an independent
+// transcription of the formulas in Python (tools/gen/gen_difference_goldens.py,
+// which the ctest difference_goldens_generated holds to this table).
 const Golden kGolden[] = {
-    {{0.4124, 0.2126, 0.0193},
-     {0.3576, 0.7152, 0.1192},
-     170.5842008175292,
-     -34.504151687701764,
-     -15.203017771794478,
-     166.3649642668122,
-     73.43376108836009,
-     88.08153344827551,
-     86.61501290777284,
-     269.5817404998862},
-    {{0.3576, 0.7152, 0.1192},
-     {0.4124, 0.2126, 0.0193},
-     170.5842008175292,
-     34.504151687701764,
-     15.203017771794478,
-     166.3649642668122,
-     68.81029454132766,
-     81.18559241953018,
-     86.61501290777284,
-     269.5817404998862},
-    {{0.18, 0.19, 0.2},
-     {0.2, 0.19, 0.18},
-     10.987669844615747,
-     0.0,
-     -9.906681408684033,
-     4.752531123634264,
-     10.445802633545915,
-     8.800436349596856,
-     12.071274810024713,
-     16.506401694203493},
-    {{0.2, 0.19, 0.18},
-     {0.18, 0.19, 0.2},
-     10.987669844615747,
-     0.0,
-     9.906681408684033,
-     4.752531123634264,
-     7.735941194374194,
-     6.9752613901798215,
-     12.071274810024713,
-     16.506401694203493},
-    {{0.1805, 0.0722, 0.9505},
-     {0.2, 0.09, 0.9},
-     11.998707719603113,
-     -3.6817083928136256,
-     11.365613831938091,
-     1.1121297019712115,
-     4.038778436524108,
-     2.190050660813656,
-     3.5259869833137545,
-     6.149535059844615},
-    {{0.2, 0.09, 0.9},
-     {0.1805, 0.0722, 0.9505},
-     11.998707719603113,
-     3.6817083928136256,
-     -11.365613831938091,
-     1.1121297019712115,
-     4.0934694397311135,
-     2.2397701381326414,
-     3.5259869833137545,
-     6.149535059844615},
-    {{0.4124, 0.2126, 0.0193},
-     {0.1805, 0.0722, 0.9505},
-     176.3327237580414,
-     20.930295118592966,
-     -29.24034357625878,
-     172.6272125758876,
-     70.57597459654112,
-     90.28153048675664,
-     52.87867413837571,
-     250.4427226017443},
-    {{0.1805, 0.0722, 0.9505},
-     {0.4124, 0.2126, 0.0193},
-     176.3327237580414,
-     -20.930295118592966,
-     29.24034357625878,
-     172.6272125758876,
-     61.242364483506286,
-     77.30055260519767,
-     52.87867413837571,
-     250.4427226017443},
-    {{0.001, 0.0012, 0.0009},
-     {0.002, 0.001, 0.003},
-     5.898282066064115,
-     0.18065840000000222,
-     -4.276363229604538,
-     4.058301541513303,
-     5.75470590550557,
-     6.011865072611287,
-     7.237539175544479,
-     2.375062098528928},
-    {{0.002, 0.001, 0.003},
-     {0.001, 0.0012, 0.0009},
-     5.898282066064115,
-     -0.18065840000000222,
-     4.276363229604538,
-     4.058301541513303,
-     5.133120730648957,
-     5.536842234792963,
-     7.237539175544479,
-     2.375062098528928},
-    {{0.95047, 1.0, 1.08883},
-     {0.3, 0.25, 0.4},
-     52.79973246293219,
-     42.924579106097354,
-     -30.74560548633912,
-     0.0,
-     52.79973246293219,
-     29.677597017534485,
-     36.758706901216215,
-     56.859414046875045},
-    {{0.3, 0.25, 0.4},
-     {0.95047, 1.0, 1.08883},
-     52.79973246293219,
-     -42.924579106097354,
-     30.74560548633912,
-     0.0,
-     44.820815241065006,
-     23.120968851005316,
-     36.758706901216215,
-     56.859414046875045},
-    {{-0.05, 0.3, 1.5},
-     {1.2, 1.1, -0.1},
-     644.3514240035266,
-     -42.09027118340693,
-     156.0315581884159,
-     623.7558172365007,
-     87.35120383424572,
-     103.89616994183785,
-     73.89427722582178,
-     391.98294210426576},
-    {{1.2, 1.1, -0.1},
-     {-0.05, 0.3, 1.5},
-     644.3514240035266,
-     42.09027118340693,
-     -156.0315581884159,
-     623.7558172365007,
-     115.2024552563308,
-     144.05804390249085,
-     73.89427722582178,
-     391.98294210426576},
-    {{0.22, 0.18, 0.18},
-     {0.23, 0.18, 0.21},
-     7.382220681781504,
-     0.0,
-     -4.499305394967532,
-     5.852643262436097,
-     4.761062385609233,
-     5.855909854578691,
-     4.261031118281952,
-     8.862680286714259},
-    {{0.23, 0.18, 0.21},
-     {0.22, 0.18, 0.18},
-     7.382220681781504,
-     0.0,
-     4.499305394967532,
-     5.852643262436097,
-     4.500523893599349,
-     5.568086249598259,
-     4.261031118281952,
-     8.862680286714259},
+#include "api/difference_goldens.inc"
 };
 
 colour of(const double (&c)[3]) {
@@ -312,46 +154,6 @@ TEST(Differences, NeutralPairAroundMidGrey) {
   EXPECT_BITS(lab2.L - lab1.L, d);
 }
 
-TEST(Differences, ZeroWhiteComponentLeavesOutputsUntouched) {
-  const colour p = xyz(0.4, 0.3, 0.2), q = xyz(0.2, 0.3, 0.4);
-  const colour whites[] = {xyz(0, 1, 1.08883), xyz(0.95047, 0, 1.08883), xyz(0.95047, 1, 0)};
-  for (const colour& w : whites) {
-    double dE = 1, dL = 2, dC = 3, dH = 4, d = 5;
-    EXPECT_EQ(Colour_cieDeltaE(&dE, &dL, &dC, &dH, p, q, w), COLOUR_E_FAIL);
-    EXPECT_EQ(Colour_cieDeltaE94(&d, p, q, w, 1, 1, 1), COLOUR_E_FAIL);
-    EXPECT_EQ(Colour_cieDeltaE2000(&d, p, q, w), COLOUR_E_FAIL);
-    EXPECT_EQ(COLOUR_cieDeltaE(&dE, &dL, &dC, &dH, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z),
-              COLOUR_CORE_UNDEFINED);
-    const double k = 1;
-    EXPECT_EQ(COLOUR_cieDeltaE94(&d, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z, k, k, k),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_EQ(COLOUR_cieDeltaE2000(&d, 0.4, 0.3, 0.2, 0.2, 0.3, 0.4, w.X, w.Y, w.Z),
-              COLOUR_CORE_UNDEFINED);
-    EXPECT_BITS(1.0, dE);
-    EXPECT_BITS(2.0, dL);
-    EXPECT_BITS(3.0, dC);
-    EXPECT_BITS(4.0, dH);
-    EXPECT_BITS(5.0, d);
-  }
-}
-
-TEST(Differences, WeightsAndNonFiniteInputsPassThrough) {
-  const colour p = xyz(0.4, 0.3, 0.2), q = xyz(0.2, 0.25, 0.4), same_L = xyz(0.2, 0.3, 0.4);
-  double d = 0;
-  EXPECT_EQ(Colour_cieDeltaE94(&d, p, q, D65(), 0, 1, 1), COLOUR_OK);
-  EXPECT_EQ(d, kInf);  // dL / 0 with dL != 0
-  EXPECT_EQ(Colour_cieDeltaE94(&d, p, same_L, D65(), 0, 1, 1), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(d));  // 0 / 0
-  // An infinite X gives an infinite a*; dE*dE - dC*dC is then NaN and dH is 0.
-  double dE, dL, dC, dH = 9;
-  EXPECT_EQ(Colour_cieDeltaE(&dE, &dL, &dC, &dH, p, xyz(kInf, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_EQ(dE, kInf);
-  EXPECT_BITS(0.0, dH);
-  EXPECT_EQ(Colour_cieDeltaE2000(&d, p, xyz(kInf, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_EQ(Colour_CIEDeltaEuv(&d, p, xyz(kNaN, 0.3, 0.4), D65()), COLOUR_OK);
-  EXPECT_TRUE(std::isnan(d));
-}
-
 // dEuv converts both colours exactly as Colour_XYZ2Luv does.
 TEST(DeltaEuv, IsTheDistanceOfTheCIELUVValues) {
   Colours gen;
@@ -360,64 +162,8 @@ TEST(DeltaEuv, IsTheDistanceOfTheCIELUVValues) {
     CIELUVColour a, b;
     ASSERT_EQ(Colour_XYZ2Luv(&a, p, D65()), COLOUR_OK);
     ASSERT_EQ(Colour_XYZ2Luv(&b, q, D65()), COLOUR_OK);
-    const double dL = a.L - b.L, du = a.u - b.u, dv = a.v - b.v;
     double d = 0;
     ASSERT_EQ(Colour_CIEDeltaEuv(&d, p, q, D65()), COLOUR_OK);
-    EXPECT_BITS(std::sqrt(dL * dL + du * du + dv * dv), d);
+    EXPECT_BITS(tw_ref::delta_euv({a.L, a.u, a.v}, {b.L, b.u, b.v}), d);
   }
-}
-
-TEST(DeltaEuv, CodesInTheOrderOfTheTests) {
-  const colour ok = xyz(0.4, 0.3, 0.2), black = xyz(0, 0, 0);
-  const colour no_Y = xyz(0.95047, 0, 1.08883), zero = xyz(0, 0, 0);
-  struct Case {
-    const char* what;
-    colour first, second, white;
-    uint32_t code;
-  } cases[] = {
-      {"black first, bad white", black, ok, zero, COLOUR_E_ZERO_DIVIDE},
-      {"black first", black, ok, D65(), COLOUR_E_ZERO_DIVIDE},
-      {"white all zero", ok, ok, zero, COLOUR_E_ZERO_DIVIDE},
-      {"white without Y", ok, ok, no_Y, COLOUR_E_INVALIDARG},
-      {"white without Y before black second", ok, black, no_Y, COLOUR_E_INVALIDARG},
-      {"black second", ok, black, D65(), COLOUR_E_ZERO_DIVIDE},
-      {"negative Y passes", ok, xyz(0.2, -0.01, 0.3), D65(), COLOUR_OK},
-  };
-  for (const Case& c : cases) {
-    double d = 42;
-    EXPECT_EQ(Colour_CIEDeltaEuv(&d, c.first, c.second, c.white), c.code) << c.what;
-    if (c.code != COLOUR_OK) {
-      EXPECT_BITS(42.0, d) << c.what;
-    }
-    EXPECT_EQ(Colour_CIEDeltaEuv(nullptr, c.first, c.second, c.white), COLOUR_E_INVALIDARG);
-  }
-}
-
-using DifferencesDeathTest = ::testing::Test;
-
-// Assertions in the order of the parameters: with the outputs from k on null, the
-// report names output k.
-TEST(DifferencesDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour p = xyz(0.4, 0.3, 0.2);
-  const char* names[] = {"dE", "dL", "dC", "dH"};
-  double v[4];
-  for (int k = 0; k < 4; ++k) {
-    double* o[4];
-    for (int i = 0; i < 4; ++i) o[i] = i < k ? &v[i] : nullptr;
-    const std::string name = std::string(".*`") + names[k] + "'";
-    EXPECT_DEATH(Colour_cieDeltaE(o[0], o[1], o[2], o[3], p, p, D65()),
-                 "tintwell2\\.cpp.*Colour_cieDeltaE" + name);
-    EXPECT_DEATH(COLOUR_cieDeltaE(o[0], o[1], o[2], o[3], 1, 1, 1, 1, 1, 1, 1, 1, 1),
-                 "tintwell\\.cpp.*COLOUR_cieDeltaE" + name);
-  }
-  const double k = 1;
-  EXPECT_DEATH(Colour_cieDeltaE94(nullptr, p, p, D65(), 1, 1, 1),
-               "tintwell2\\.cpp.*Colour_cieDeltaE94.*`dE94'");
-  EXPECT_DEATH(COLOUR_cieDeltaE94(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1, k, k, k),
-               "tintwell\\.cpp.*COLOUR_cieDeltaE94.*`dE94'");
-  EXPECT_DEATH(Colour_cieDeltaE2000(nullptr, p, p, D65()),
-               "tintwell2\\.cpp.*Colour_cieDeltaE2000.*`dE2000'");
-  EXPECT_DEATH(COLOUR_cieDeltaE2000(nullptr, 1, 1, 1, 1, 1, 1, 1, 1, 1),
-               "tintwell\\.cpp.*COLOUR_cieDeltaE2000.*`dE2000'");
 }

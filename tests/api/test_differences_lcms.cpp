@@ -11,7 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 
 using namespace tw_test;
 

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstddef>
 
-#include "support.h"
+#include "reference/chromaticity.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -39,35 +41,12 @@ TEST(Chromaticity, XYZ2xy) {
   colour out = sentinel();
   const colour before = out;
   ASSERT_EQ(Colour_XYZ2xy(&out, xyz(0.4124, 0.2126, 0.0193)), COLOUR_OK);
-  const double S = (0.4124 + 0.2126) + 0.0193;
-  EXPECT_BITS(0.4124 / S, out.x);
-  EXPECT_BITS(0.2126 / S, out.y);
+  const tw_ref::Chromaticity e = tw_ref::xyz2xy({0.4124, 0.2126, 0.0193}).value;
+  EXPECT_BITS(e.x, out.x);
+  EXPECT_BITS(e.y, out.y);
   out.x = before.x;
   out.y = before.y;
   EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
-}
-
-TEST(Chromaticity, XYZ2xyFailsOnlyOnAnExactlyZeroSum) {
-  struct Case {
-    double X, Y, Z;
-    uint32_t code;
-  } cases[] = {
-      {0, 0, 0, COLOUR_E_FAIL},          {1, -1, 0, COLOUR_E_FAIL},
-      {-0.0, -0.0, -0.0, COLOUR_E_FAIL},                         // -0 is exactly zero too
-      {1e-300, 0, 0, COLOUR_OK},         {1, -2, 0, COLOUR_OK},  // tiny or negative sums divide
-      {kNaN, 0, 0, COLOUR_OK},           {kInf, 1, 1, COLOUR_OK},
-  };
-  for (const Case& c : cases) {
-    colour out = sentinel();
-    const colour before = out;
-    EXPECT_EQ(Colour_XYZ2xy(&out, xyz(c.X, c.Y, c.Z)), c.code) << c.X << " " << c.Y;
-    if (c.code != COLOUR_OK) {
-      EXPECT_TRUE(same_bytes(before, out));
-    }
-  }
-  colour nan_out = sentinel();
-  Colour_XYZ2xy(&nan_out, xyz(kNaN, 0, 0));
-  EXPECT_TRUE(std::isnan(nan_out.x) && std::isnan(nan_out.y));
 }
 
 TEST(Chromaticity, Yxy2XZLeavesY) {
@@ -83,13 +62,6 @@ TEST(Chromaticity, Yxy2XZLeavesY) {
   out.X = before.X;
   out.Z = before.Z;
   EXPECT_TRUE(same_bytes(before, out));
-
-  for (double zero : {0.0, -0.0}) {
-    in.y = zero;
-    out = before;
-    EXPECT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_E_FAIL);
-    EXPECT_TRUE(same_bytes(before, out));
-  }
 }
 
 TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {
@@ -100,23 +72,14 @@ TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {
   colour out = sentinel();
   const colour before = out;
   ASSERT_EQ(Colour_Yxy2XYZ(&out, in), COLOUR_OK);
-  EXPECT_BITS((0.5 * 0.3127) / 0.329, out.X);
-  EXPECT_BITS(((1 - 0.3127) - 0.329) * 0.5 / 0.329, out.Z);
+  const tw_ref::XZ e = tw_ref::yxy2xz(0.5, {0.3127, 0.329}).value;
+  EXPECT_BITS(e.X, out.X);
+  EXPECT_BITS(e.Z, out.Z);
   EXPECT_BITS(0.5, out.Y);
   EXPECT_BITS(0.0, out.x);
   EXPECT_BITS(0.0, out.y);
   EXPECT_EQ(out.tmp, before.tmp);
   EXPECT_BITS(before.L, out.L);
-
-  in.y = 0.0;
-  out = before;
-  EXPECT_EQ(Colour_Yxy2XYZ(&out, in), COLOUR_E_FAIL);
-  EXPECT_BITS(0.0, out.X);
-  EXPECT_BITS(0.0, out.Z);
-  EXPECT_BITS(0.0, out.x);
-  EXPECT_BITS(0.0, out.y);
-  EXPECT_BITS(0.5, out.Y);
-  EXPECT_BITS(before.J, out.J);
 }
 
 TEST(Chromaticity, OneStructRoundTrip) {
@@ -125,18 +88,12 @@ TEST(Chromaticity, OneStructRoundTrip) {
   c.Y = 0.3;
   c.Z = 0.4;
   ASSERT_EQ(Colour_XYZ2Yxy_UsingOneStruct(&c), COLOUR_OK);
-  EXPECT_BITS(0.2 / ((0.2 + 0.3) + 0.4), c.x);
+  EXPECT_BITS(tw_ref::xyz2xy({0.2, 0.3, 0.4}).value.x, c.x);
   c.X = c.Z = 99.0;
   ASSERT_EQ(Colour_Yxy2XYZ_UsingOneStruct(&c), COLOUR_OK);
   EXPECT_NEAR(c.X, 0.2, 1e-15);
   EXPECT_NEAR(c.Z, 0.4, 1e-15);
   EXPECT_BITS(0.3, c.Y);
-
-  colour black = sentinel();
-  black.X = black.Y = black.Z = 0.0;
-  const colour before = black;
-  EXPECT_EQ(Colour_XYZ2Yxy_UsingOneStruct(&black), COLOUR_E_FAIL);
-  EXPECT_TRUE(same_bytes(before, black));
 }
 
 TEST(Chromaticity, JuddVos) {
@@ -157,40 +114,4 @@ TEST(Chromaticity, JuddVos) {
   ASSERT_EQ(COLOUR_JuddVosCorrection(&x, &y, x, y), COLOUR_CORE_SUCCESS);
   EXPECT_BITS(0.31570812685567096, x);
   EXPECT_BITS(0.3345272465130898, y);
-}
-
-TEST(Chromaticity, JuddVosZeroDenominator) {
-  // Search near -1/0.03845 for an x that makes (0.01496 * 0 + 0.03845 * x) + 1 exactly 0.
-  auto D = [](double x) { return (0.01496 * 0.0 + 0.03845 * x) + 1; };
-  double x = -1 / 0.03845, up = x, down = x;
-  for (int i = 0; i < 256 && D(x) != 0.0; ++i) {
-    up = std::nextafter(up, kInf);
-    down = std::nextafter(down, -kInf);
-    x = D(up) == 0.0 ? up : down;
-  }
-  ASSERT_EQ(D(x), 0.0);
-  colour in = zeroed();
-  in.x = x;
-  colour out = sentinel();
-  const colour before = out;
-  EXPECT_EQ(Colour_JuddVosCorrection(&out, in), COLOUR_E_FAIL);
-  EXPECT_TRUE(same_bytes(before, out));
-}
-
-using FrameDeathTest = ::testing::Test;
-
-TEST(FrameDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour c = xyz(1, 1, 1);
-  EXPECT_DEATH(Colour_XYZ2xy(nullptr, c), "tintwell2\\.cpp.*Colour_XYZ2xy.*`outxy'");
-  EXPECT_DEATH(Colour_XYZ2Yxy_UsingOneStruct(nullptr), "Colour_XYZ2Yxy_UsingOneStruct.*`c'");
-  EXPECT_DEATH(Colour_Yxy2XZ(nullptr, c), "Colour_Yxy2XZ.*`outXZ'");
-  EXPECT_DEATH(Colour_Yxy2XYZ(nullptr, c), "Colour_Yxy2XYZ.*`outXYZ'");
-  EXPECT_DEATH(Colour_Yxy2XYZ_UsingOneStruct(nullptr), "Colour_Yxy2XYZ_UsingOneStruct.*`c'");
-  EXPECT_DEATH(Colour_JuddVosCorrection(nullptr, c), "Colour_JuddVosCorrection.*`c2'");
-  double d = 0;
-  EXPECT_DEATH(COLOUR_XYZ2xy(nullptr, &d, 1, 1, 1), "tintwell\\.cpp.*COLOUR_XYZ2xy.*`x'");
-  EXPECT_DEATH(COLOUR_XYZ2xy(&d, nullptr, 1, 1, 1), "COLOUR_XYZ2xy.*`y'");
-  EXPECT_DEATH(COLOUR_Yxy2XZ(nullptr, &d, 1, 1, 1), "COLOUR_Yxy2XZ.*`X'");
-  EXPECT_DEATH(COLOUR_Yxy2XZ(&d, nullptr, 1, 1, 1), "COLOUR_Yxy2XZ.*`Z'");
 }

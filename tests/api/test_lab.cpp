@@ -1,7 +1,9 @@
 // CIELAB in both directions, both layers.
 #include <cmath>
 
-#include "support.h"
+#include "reference/cielab.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -62,47 +64,21 @@ TEST(Lab, HueIsTheSingleArgumentArctangent) {
   EXPECT_BITS(0.0, h);
 }
 
-TEST(Lab, ZeroWhiteComponentFailsWithAllOutputsZero) {
-  const double whites[][3] = {{0, 1, 1.08883}, {0.95047, 0, 1.08883}, {0.95047, 1, 0}};
-  for (const auto& w : whites) {
-    colour out = sentinel();
-    const colour before = out;
-    EXPECT_EQ(Colour_XYZ2Lab(&out, xyz(0.4, 0.2, 0.1), xyz(w[0], w[1], w[2])), COLOUR_E_FAIL);
-    EXPECT_BITS(0.0, out.L);
-    EXPECT_BITS(0.0, out.a);
-    EXPECT_BITS(0.0, out.b);
-    EXPECT_BITS(0.0, out.Cab);
-    EXPECT_BITS(0.0, out.hab);
-    EXPECT_BITS(before.X, out.X);
-    EXPECT_EQ(before.tmp, out.tmp);
-  }
-  // A negative or tiny white component is divided by.
-  colour out = zeroed();
-  EXPECT_EQ(Colour_XYZ2Lab(&out, xyz(0.4, 0.2, 0.1), xyz(-1, 1e-300, 1)), COLOUR_OK);
-}
-
-TEST(Lab, NonFiniteInputs) {
-  double L = 9, a = 9, b = 9, C = 9, h = 9;
-  // Y/Yn not a number: f gives 0, L* stays 0, a* and b* are formed from f = 0.
-  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, 0.5, kNaN, 0.5, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.0, L);
-  const double f = std::pow(0.5, 0.3333333333333333);
-  EXPECT_BITS((f - 0.0) * 500, a);
-  EXPECT_BITS((0.0 - f) * 200, b);
-  // Infinite X: the cube-root branch gives +inf for a*.
-  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, kInf, 1, 1, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_EQ(a, kInf);
-  EXPECT_BITS(100.0, L);
-  // Negative ratios take the linear branch (no NaN from pow).
-  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, -0.5, -0.5, -0.5, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(116 * (-0.5 * 7.787 + 0.13793103448275862) - 16, L);
-}
-
+// The threshold 0.008856 itself belongs to the linear segment; a ratio just
+// above it, and one strictly between 0.008856 and 0.008857, to the cube root.
 TEST(Lab, ThresholdBelongsToTheLinearBranch) {
+  const tw_ref::XYZ white = {1, 1, 1};
+  // X = Y = Z = v against the white (1, 1, 1).
+  for (double v :
+       {0.008856, std::nextafter(0.008856, 0.0), std::nextafter(0.008856, 1.0), 0.0088565}) {
+    double L, a, b, C, h;
+    ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, v, v, v, 1, 1, 1), COLOUR_CORE_SUCCESS);
+    EXPECT_BITS(tw_ref::xyz2lab({v, v, v}, white).value.L, L) << v;
+  }
   double L, a, b, C, h;
-  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, 0.008856, 0.008856, 0.008856, 1, 1, 1),
+  ASSERT_EQ(COLOUR_XYZ2Lab(&L, &a, &b, &C, &h, 0.0088565, 0.0088565, 0.0088565, 1, 1, 1),
             COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(116 * (0.008856 * 7.787 + 0.13793103448275862) - 16, L);
+  EXPECT_BITS(8.0000436480687682, L);  // the linear segment would give 8.0000055979999978
 }
 
 TEST(Lab, Inverse) {
@@ -132,28 +108,27 @@ TEST(Lab, Inverse) {
   }
 }
 
+// Y is tested on L* itself (7.999553951999999 is 903.292 * 0.008856 and
+// takes the linear segment), X and Z on the cube of f. At L* = 8 all three
+// cubes, 0.008856451679035631, lie just above the threshold.
 TEST(Lab, InverseThresholds) {
+  const tw_ref::XYZ white = {1, 1, 1};
+  struct Case {
+    double L, a, b;
+  } cases[] = {{8, 0, 0}, {7.999553951999999, 0, 0}, {50, -200, 0}, {50, 0, 200}, {8, 1e-3, -1e-3}};
+  for (const Case& c : cases) {
+    double X, Y, Z;
+    ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, c.L, c.a, c.b, 1, 1, 1), COLOUR_CORE_SUCCESS);
+    const tw_ref::XYZ e = tw_ref::lab2xyz(c.L, c.a, c.b, white).value;
+    EXPECT_BITS(e.X, X) << c.L << " " << c.a;
+    EXPECT_BITS(e.Y, Y) << c.L << " " << c.a;
+    EXPECT_BITS(e.Z, Z) << c.L << " " << c.a;
+  }
   double X, Y, Z;
   ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 8, 0, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.008856451679035631, Y);  // cube branch
+  for (double v : {X, Y, Z}) EXPECT_BITS(0.008856451679035631, v);  // cube branch
   ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 7.999553951999999, 0, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
   EXPECT_BITS(0.008856000000000001, Y);  // the threshold itself: linear branch
-  // X and Z are tested on the cube: a* pushes fx below the threshold.
-  ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 50, -200, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  const double fx = -200.0 / 500 + (16 + 50.0) / 116;
-  ASSERT_LE(std::pow(fx, 3), 0.008856);
-  EXPECT_BITS((116 * fx - 16) * 1.0 / 903.292, X);
-}
-
-TEST(Lab, InverseNaNLeavesOutputsZero) {
-  double X = 9, Y = 9, Z = 9;
-  ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, kNaN, 0, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.0, X);
-  EXPECT_BITS(0.0, Y);
-  EXPECT_BITS(0.0, Z);
-  ASSERT_EQ(COLOUR_Lab2XYZ(&X, &Y, &Z, 50, kNaN, 0, 1, 1, 1), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.0, X);
-  EXPECT_NE(Y, 0.0);
 }
 
 TEST(Lab, RoundTripOverAGrid) {
@@ -169,25 +144,4 @@ TEST(Lab, RoundTripOverAGrid) {
         EXPECT_NEAR(back.Y, Y, 1e-12);
         EXPECT_NEAR(back.Z, Z, 1e-12);
       }
-}
-
-TEST(LabDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour c = xyz(1, 1, 1);
-  EXPECT_DEATH(Colour_XYZ2Lab(nullptr, c, c), "tintwell2\\.cpp.*Colour_XYZ2Lab.*`outLab'");
-  EXPECT_DEATH(Colour_Lab2XYZ(nullptr, c, c), "Colour_Lab2XYZ.*`outXYZ'");
-  double d;
-  const char* names[] = {"`L'", "`a'", "`b'", "`C'", "`h'"};
-  for (int k = 0; k < 5; ++k) {
-    double* p[5] = {&d, &d, &d, &d, &d};
-    p[k] = nullptr;
-    EXPECT_DEATH(COLOUR_XYZ2Lab(p[0], p[1], p[2], p[3], p[4], 1, 1, 1, 1, 1, 1),
-                 std::string("tintwell\\.cpp.*COLOUR_XYZ2Lab.*") + names[k]);
-  }
-  for (int k = 0; k < 3; ++k) {
-    double* p[3] = {&d, &d, &d};
-    p[k] = nullptr;
-    EXPECT_DEATH(COLOUR_Lab2XYZ(p[0], p[1], p[2], 50, 0, 0, 1, 1, 1),
-                 std::string("COLOUR_Lab2XYZ.*`") + "XYZ"[k] + "'");
-  }
 }

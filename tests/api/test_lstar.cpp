@@ -6,22 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "support.h"
+#include "support/buffers.h"
+#include "support/colours.h"
+#include "support/expect.h"
 
 using namespace tw_test;
 
 namespace {
-
-std::vector<double> sentinel_buffer(unsigned size) {
-  std::vector<double> v(size + 1);
-  std::memset(v.data(), 0x5a, v.size() * sizeof(double));
-  return v;
-}
-
-bool untouched(const std::vector<double>& v, size_t from = 0) {
-  const std::vector<double> s = sentinel_buffer(static_cast<unsigned>(v.size() - 1));
-  return std::memcmp(v.data() + from, s.data() + from, (v.size() - from) * sizeof(double)) == 0;
-}
 
 std::vector<double> lstar(unsigned size, double Ywhite, double Yblack) {
   std::vector<double> lut = sentinel_buffer(size);
@@ -100,47 +91,5 @@ TEST(LstarLut, AgreesWithLittleCmsForAZeroBlack) {
     cmsCIEXYZ XYZ;
     cmsLab2XYZ(cmsD50_XYZ(), &XYZ, &lab);
     EXPECT_NEAR(lut[i], XYZ.Y, 1e-5 * XYZ.Y + 1e-15) << i;
-  }
-}
-
-TEST(LstarLut, ErrorsWriteNothing) {
-  struct Case {
-    unsigned size;
-    double Ywhite, Yblack;
-    uint32_t code;
-  } cases[] = {
-      {512, 100, 0, COLOUR_E_SIZE},
-      {0, 100, 0, COLOUR_E_SIZE},
-      {1023, 100, 0, COLOUR_E_SIZE},
-      {256, 0, 0, COLOUR_E_FAIL},  // the white's conversion fails first
-      {1024, 0, 5, COLOUR_E_FAIL},
-      {256, 50, 50, COLOUR_E_ZERO_DIVIDE},  // 0/0 would be reported as success
-      {1024, 1, 1 - DBL_EPSILON / 2, COLOUR_E_ZERO_DIVIDE},
-  };
-  for (const Case& c : cases) {
-    std::vector<double> lut = sentinel_buffer(1024);
-    EXPECT_EQ(Colour_getLSTARLut(lut.data(), c.size, c.Ywhite, c.Yblack), c.code)
-        << c.size << " " << c.Ywhite << " " << c.Yblack;
-    EXPECT_TRUE(untouched(lut)) << c.size << " " << c.Ywhite << " " << c.Yblack;
-    if (c.size == 256) {
-      std::vector<double> value = sentinel_buffer(256);
-      EXPECT_EQ(Colour_getLSTARLutValue(value.data(), c.Ywhite, c.Yblack), c.code);
-      EXPECT_TRUE(untouched(value));
-    }
-  }
-  EXPECT_EQ(Colour_getLSTARLutValue(nullptr, 100, 0), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getLSTARLut(nullptr, 256, 100, 0), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getLSTARLut(nullptr, 1024, 100, 0), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getLSTARLut(nullptr, 512, 100, 0), COLOUR_E_SIZE);
-}
-
-// A difference of exactly DBL_EPSILON is no longer near zero: the table is
-// built, with finite entries.
-TEST(LstarLut, DifferenceOfEpsilonStillDivides) {
-  for (double Yblack : {1 - DBL_EPSILON, 1 + DBL_EPSILON}) {
-    const std::vector<double> lut = lstar(256, 1, Yblack);
-    EXPECT_EQ(0.0, lut.front());  // -0 when the black lies above the white
-    EXPECT_BITS(1.0, lut.back());
-    for (double v : lut) ASSERT_TRUE(std::isfinite(v)) << Yblack;
   }
 }

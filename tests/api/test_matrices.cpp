@@ -1,19 +1,15 @@
 // RGB/XYZ matrix handles through the public and core interfaces.
 #include <cmath>
 
-#include "support.h"
+#include "reference/matrices.h"
+#include "support/colours.h"
+#include "support/expect.h"
+#include "support/matrices.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
 
 namespace {
-
-struct Primaries {
-  double xr, yr, xg, yg, xb, yb, xw, yw;
-};
-
-constexpr Primaries kSRGB = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.329};
-constexpr Primaries kBT2020 = {0.708, 0.292, 0.17, 0.797, 0.131, 0.046, 0.3127, 0.329};
 
 // IEC 61966-2-1 (with the BT.709 primaries and D65 at x = 0.3127, y = 0.329):
 // the RGB -> XYZ matrix and its inverse, to ten decimals.
@@ -26,21 +22,13 @@ constexpr double kXYZToSRGB[3][3] = {{3.2409699419, -1.5373831776, -0.4986107603
 // Half a unit in the tenth decimal, plus room for the double's own rounding.
 constexpr double kTenDecimals = 5.01e-11;
 
-colour chromaticity(double x, double y) {
-  colour c = sentinel();  // only x and y may be read
-  c.x = x;
-  c.y = y;
-  return c;
+// The records carry sentinel bytes beside x and y: nothing else may be read.
+uint32_t build_matrix(void** h, direction dir, const Primaries& p) {
+  return get_matrix(h, dir, p, sentinel());
 }
 
-uint32_t get_matrix(void** h, direction dir, const Primaries& p) {
-  return Colour_GetMatrix(h, dir, chromaticity(p.xr, p.yr), chromaticity(p.xg, p.yg),
-                          chromaticity(p.xb, p.yb), chromaticity(p.xw, p.yw));
-}
-
-struct Elements {
-  double m[3][3];
-};
+using Elements = tw_ref::Matrix3;
+using tw_ref::row_sum;
 
 Elements read(void* h) {
   Elements e;
@@ -53,28 +41,12 @@ Elements read(void* h) {
   return e;
 }
 
-double row_sum(const Elements& e, int r) {
-  return ((0.0 + e.m[r][0]) + e.m[r][1]) + e.m[r][2];
-}
-
-// Owns a handle variable for one test.
-struct Handle {
-  void* h = nullptr;
-  ~Handle() { Colour_ReleaseMatrix(&h); }
-};
-
-// A value no builder may write: the address of a static object.
-void* untouched_marker() {
-  static int marker;
-  return &marker;
-}
-
 }  // namespace
 
 TEST(Matrices, SRGBBothWaysToTenDecimals) {
   Handle to_xyz, to_rgb;
-  ASSERT_EQ(get_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
-  ASSERT_EQ(get_matrix(&to_rgb.h, XYZ2RGB, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_rgb.h, XYZ2RGB, kSRGB), COLOUR_OK);
   ASSERT_NE(to_xyz.h, nullptr);
   ASSERT_NE(to_rgb.h, to_xyz.h);
   const Elements m = read(to_xyz.h), inv = read(to_rgb.h);
@@ -88,7 +60,7 @@ TEST(Matrices, SRGBBothWaysToTenDecimals) {
 
 TEST(Matrices, RowSumsAreTheWhiteAndConversionSumsInOrder) {
   Handle to_xyz;
-  ASSERT_EQ(get_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
   const Elements m = read(to_xyz.h);
   EXPECT_NEAR(row_sum(m, 0), 0.9504559271, kTenDecimals);
   EXPECT_NEAR(row_sum(m, 1), 1.0, kTenDecimals);
@@ -100,16 +72,15 @@ TEST(Matrices, RowSumsAreTheWhiteAndConversionSumsInOrder) {
   for (const Case& c : cases) {
     double o[3] = {7, 7, 7};
     ASSERT_EQ(Colour_ConvUsingMatrix(&o[0], &o[1], &o[2], to_xyz.h, c.v1, c.v2, c.v3), COLOUR_OK);
-    for (int r = 0; r < 3; ++r) {
-      // Summed from 0 in column order: -0 inputs give +0, overflow gives inf.
-      EXPECT_BITS(((0.0 + m.m[r][0] * c.v1) + m.m[r][1] * c.v2) + m.m[r][2] * c.v3, o[r]);
-    }
+    // Summed from 0 in column order: -0 inputs give +0, overflow gives inf.
+    const tw_ref::Vector3 e = tw_ref::apply(m, {{c.v1, c.v2, c.v3}});
+    for (int r = 0; r < 3; ++r) EXPECT_BITS(e.v[r], o[r]);
   }
 }
 
 TEST(Matrices, CoreConversionMayWriteOverItsInputs) {
   Handle to_xyz;
-  ASSERT_EQ(get_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
   double expected[3];
   ASSERT_EQ(
       Colour_ConvUsingMatrix(&expected[0], &expected[1], &expected[2], to_xyz.h, 0.2, 0.5, 0.9),
@@ -120,25 +91,11 @@ TEST(Matrices, CoreConversionMayWriteOverItsInputs) {
   for (int r = 0; r < 3; ++r) EXPECT_BITS(expected[r], v[r]);
 }
 
-TEST(Matrices, OnlyDirectionOneBuildsTheInverse) {
-  Handle a, b, c;
-  ASSERT_EQ(get_matrix(&a.h, RGB2XYZ, kSRGB), COLOUR_OK);
-  ASSERT_EQ(get_matrix(&b.h, static_cast<direction>(2), kSRGB), COLOUR_OK);
-  ASSERT_EQ(get_matrix(&c.h, static_cast<direction>(-1), kSRGB), COLOUR_OK);
-  const Elements ea = read(a.h), eb = read(b.h), ec = read(c.h);
-  for (int r = 0; r < 3; ++r) {
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_BITS(ea.m[r][k], eb.m[r][k]);
-      EXPECT_BITS(ea.m[r][k], ec.m[r][k]);
-    }
-  }
-}
-
 TEST(Matrices, CombiningAppliesFirstThenSecond) {
   Handle to_xyz, to_rgb, identity, to_2020, srgb_to_2020;
-  ASSERT_EQ(get_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
-  ASSERT_EQ(get_matrix(&to_rgb.h, XYZ2RGB, kSRGB), COLOUR_OK);
-  ASSERT_EQ(get_matrix(&to_2020.h, XYZ2RGB, kBT2020), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_xyz.h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_rgb.h, XYZ2RGB, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&to_2020.h, XYZ2RGB, kBT2020), COLOUR_OK);
   ASSERT_EQ(Colour_GetMultiMatrix(&identity.h, to_xyz.h, to_rgb.h), COLOUR_OK);
   const Elements id = read(identity.h);
   for (int r = 0; r < 3; ++r) {
@@ -152,12 +109,9 @@ TEST(Matrices, CombiningAppliesFirstThenSecond) {
   // The order is second * first, element by element summed from 0.
   ASSERT_EQ(Colour_GetMultiMatrix(&srgb_to_2020.h, to_xyz.h, to_2020.h), COLOUR_OK);
   const Elements first = read(to_xyz.h), second = read(to_2020.h), p = read(srgb_to_2020.h);
+  const Elements e = tw_ref::product(second, first);
   for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      const double s = ((0.0 + second.m[r][0] * first.m[0][c]) + second.m[r][1] * first.m[1][c]) +
-                       second.m[r][2] * first.m[2][c];
-      EXPECT_BITS(s, p.m[r][c]);
-    }
+    for (int c = 0; c < 3; ++c) EXPECT_BITS(e(r, c), p(r, c));
   }
   // sRGB red in BT.2020 (ITU-R BT.2087 gives 0.6274, 0.0691, 0.0164 to four decimals).
   EXPECT_NEAR(p.m[0][0], 0.6274, 5e-5);
@@ -167,7 +121,7 @@ TEST(Matrices, CombiningAppliesFirstThenSecond) {
 
 TEST(Matrices, NormalisationByLargestRowSumUsesTheZRow) {
   Handle h;
-  ASSERT_EQ(get_matrix(&h.h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&h.h, RGB2XYZ, kSRGB), COLOUR_OK);
   const Elements before = read(h.h);
   const double z_sum = row_sum(before, 2);
   EXPECT_NEAR(z_sum, 1.0890577508, kTenDecimals);
@@ -183,7 +137,7 @@ TEST(Matrices, NormalisationByLargestRowSumUsesTheZRow) {
 
 TEST(Matrices, NormalisationByYRow) {
   Handle h;
-  ASSERT_EQ(get_matrix(&h.h, XYZ2RGB, kSRGB), COLOUR_OK);  // Y row sums to about 0.95
+  ASSERT_EQ(build_matrix(&h.h, XYZ2RGB, kSRGB), COLOUR_OK);  // Y row sums to about 0.95
   const Elements before = read(h.h);
   const double y_sum = row_sum(before, 1);
   ASSERT_EQ(Colour_NormalizeMatrix_byY(&h.h), COLOUR_OK);
@@ -193,27 +147,11 @@ TEST(Matrices, NormalisationByYRow) {
   }
 }
 
-TEST(Matrices, ElementIndicesOutsideZeroToTwoFail) {
-  Handle h;
-  ASSERT_EQ(get_matrix(&h.h, RGB2XYZ, kSRGB), COLOUR_OK);
-  const int bad[][2] = {{3, 0}, {0, 3}, {0, -1}, {-1, 0}, {-2147483647 - 1, 0}, {0, 2147483647}};
-  for (const auto& rc : bad) {
-    double d = 42.0;
-    EXPECT_EQ(Colour_GetMatrixValue(&d, h.h, rc[0], rc[1]), COLOUR_E_FAIL) << rc[0] << "," << rc[1];
-    EXPECT_BITS(42.0, d);
-    EXPECT_EQ(COLOUR_Get_MatrixValue(&d, h.h, rc[0], rc[1]), COLOUR_CORE_UNDEFINED);
-    EXPECT_BITS(42.0, d);
-  }
-  double d = 0;
-  ASSERT_EQ(Colour_GetMatrixValue(&d, h.h, 2, 2), COLOUR_OK);
-  EXPECT_NEAR(d, kSRGBToXYZ[2][2], kTenDecimals);
-}
-
 TEST(Matrices, BuildingOverALiveHandleKeepsTheOldMatrix) {
   void* h = nullptr;
-  ASSERT_EQ(get_matrix(&h, RGB2XYZ, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&h, RGB2XYZ, kSRGB), COLOUR_OK);
   void* const old = h;
-  ASSERT_EQ(get_matrix(&h, XYZ2RGB, kSRGB), COLOUR_OK);
+  ASSERT_EQ(build_matrix(&h, XYZ2RGB, kSRGB), COLOUR_OK);
   EXPECT_NE(h, old);
   double d = 0;
   ASSERT_EQ(Colour_GetMatrixValue(&d, old, 0, 0), COLOUR_OK);
@@ -227,11 +165,6 @@ TEST(Matrices, BuildingOverALiveHandleKeepsTheOldMatrix) {
   EXPECT_EQ(Colour_ReleaseMatrix(&v), COLOUR_OK);
   v = combined_old;
   EXPECT_EQ(Colour_ReleaseMatrix(&v), COLOUR_OK);
-
-  void* null_handle = nullptr;
-  EXPECT_EQ(Colour_ReleaseMatrix(&null_handle), COLOUR_OK);
-  EXPECT_EQ(COLOUR_Release_hMatrix(&null_handle), COLOUR_CORE_SUCCESS);
-  EXPECT_EQ(null_handle, nullptr);
 }
 
 // Inputs for which the builder has no true matrix to give: it fails and
@@ -257,7 +190,7 @@ TEST(Matrices, DegenerateInputsFailWithoutAHandle) {
     for (direction dir : {RGB2XYZ, XYZ2RGB}) {
       const bool fails = dir == XYZ2RGB || c.rgb2xyz_fails;
       void* h = untouched_marker();
-      EXPECT_EQ(get_matrix(&h, dir, c.p), fails ? COLOUR_E_FAIL : COLOUR_OK)
+      EXPECT_EQ(build_matrix(&h, dir, c.p), fails ? COLOUR_E_FAIL : COLOUR_OK)
           << c.what << " " << dir;
       if (fails) {
         EXPECT_EQ(h, untouched_marker()) << c.what;
@@ -278,68 +211,4 @@ TEST(Matrices, DegenerateInputsFailWithoutAHandle) {
       }
     }
   }
-}
-
-TEST(Matrices, NullHandlesFailAndWriteNothing) {
-  Handle live;
-  ASSERT_EQ(get_matrix(&live.h, RGB2XYZ, kSRGB), COLOUR_OK);
-  void* const null_handle = nullptr;
-
-  double d = 42.0, o1 = 1, o2 = 2, o3 = 3;
-  EXPECT_EQ(Colour_GetMatrixValue(&d, null_handle, 0, 0), COLOUR_E_FAIL);
-  EXPECT_EQ(COLOUR_Get_MatrixValue(&d, null_handle, 0, 0), COLOUR_CORE_UNDEFINED);
-  EXPECT_BITS(42.0, d);
-  EXPECT_EQ(Colour_ConvUsingMatrix(&o1, &o2, &o3, null_handle, 1, 1, 1), COLOUR_E_FAIL);
-  EXPECT_EQ(COLOUR_ConvUsingMatrix(&o1, &o2, &o3, null_handle, 1, 1, 1), COLOUR_CORE_UNDEFINED);
-  EXPECT_BITS(1.0, o1);
-  EXPECT_BITS(2.0, o2);
-  EXPECT_BITS(3.0, o3);
-
-  void* const sources[][2] = {
-      {null_handle, live.h}, {live.h, null_handle}, {null_handle, null_handle}};
-  for (const auto& s : sources) {
-    void* h = untouched_marker();
-    EXPECT_EQ(Colour_GetMultiMatrix(&h, s[0], s[1]), COLOUR_E_FAIL);
-    EXPECT_EQ(COLOUR_Get_hMultiMatrix(&h, s[0], s[1]), COLOUR_CORE_UNDEFINED);
-    EXPECT_EQ(h, untouched_marker());
-  }
-
-  void* h = nullptr;
-  EXPECT_EQ(Colour_NormalizeMatrix_byAllRow(&h), COLOUR_E_FAIL);
-  EXPECT_EQ(COLOUR_Normalize_hMatrix(&h), COLOUR_CORE_UNDEFINED);
-  EXPECT_EQ(Colour_NormalizeMatrix_byY(&h), COLOUR_E_FAIL);
-  EXPECT_EQ(h, nullptr);
-}
-
-using MatricesDeathTest = ::testing::Test;
-
-TEST(MatricesDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  void* h = nullptr;
-  ASSERT_EQ(get_matrix(&h, RGB2XYZ, kSRGB), COLOUR_OK);
-  const colour c = chromaticity(0.3, 0.3);
-  double d = 0;
-  EXPECT_DEATH(Colour_GetMatrix(nullptr, RGB2XYZ, c, c, c, c),
-               "tintwell2\\.cpp.*Colour_GetMatrix.*`h'");
-  EXPECT_DEATH(Colour_GetMultiMatrix(nullptr, h, h), "tintwell2\\.cpp.*Colour_GetMultiMatrix.*`h'");
-  EXPECT_DEATH(Colour_GetMatrixValue(nullptr, h, 0, 0),
-               "tintwell2\\.cpp.*Colour_GetMatrixValue.*`d'");
-  EXPECT_DEATH(Colour_NormalizeMatrix_byAllRow(nullptr), "Colour_NormalizeMatrix_byAllRow.*`h'");
-  EXPECT_DEATH(Colour_NormalizeMatrix_byY(nullptr), "Colour_NormalizeMatrix_byY.*`h'");
-  EXPECT_DEATH(Colour_ReleaseMatrix(nullptr), "Colour_ReleaseMatrix.*`h'");
-  EXPECT_DEATH(Colour_ConvUsingMatrix(nullptr, &d, &d, h, 1, 1, 1),
-               "Colour_ConvUsingMatrix.*`vo1'");
-  EXPECT_DEATH(Colour_ConvUsingMatrix(&d, nullptr, &d, h, 1, 1, 1),
-               "Colour_ConvUsingMatrix.*`vo2'");
-  EXPECT_DEATH(Colour_ConvUsingMatrix(&d, &d, nullptr, h, 1, 1, 1),
-               "Colour_ConvUsingMatrix.*`vo3'");
-
-  const double x = 0.3;
-  EXPECT_DEATH(COLOUR_Get_hMatrix(nullptr, RGB2XYZ, x, x, x, x, x, x, x, x),
-               "tintwell\\.cpp.*COLOUR_Get_hMatrix.*`h'");
-  EXPECT_DEATH(COLOUR_Normalize_hMatrix(nullptr), "tintwell\\.cpp.*COLOUR_Normalize_hMatrix.*`h'");
-  EXPECT_DEATH(COLOUR_Release_hMatrix(nullptr), "tintwell\\.cpp.*COLOUR_Release_hMatrix.*`h'");
-  EXPECT_DEATH(COLOUR_ConvUsingMatrix(&d, &d, nullptr, h, x, x, x),
-               "tintwell\\.cpp.*COLOUR_ConvUsingMatrix.*`vo3'");
-  Colour_ReleaseMatrix(&h);
 }

@@ -5,23 +5,14 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "reference/temperature.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
 
 namespace {
-
-// CIE daylight locus, nested as the library evaluates it (CIE 15:2004).
-double daylight_x_low(double T) {
-  return ((-4607000000.0 / T + 2967800.0) / T + 99.11) / T + 0.244063;
-}
-double daylight_x_high(double T) {
-  return ((-2006400000.0000002 / T + 1901800.0) / T + 247.48000000000002) / T + 0.23704;
-}
-double daylight_y(double x) {
-  return (-3.0 * x + 2.87) * x - 0.275;
-}
 
 enum class Branch { kRange, kPlanck, kDaylightLow, kDaylightHigh };
 
@@ -75,10 +66,10 @@ TEST(Temperature, RangesAndBranches) {
       case Branch::kDaylightLow:
       case Branch::kDaylightHigh: {
         EXPECT_EQ(r, COLOUR_CORE_SUCCESS) << c.T;
-        const double xd =
-            c.branch == Branch::kDaylightLow ? daylight_x_low(c.T) : daylight_x_high(c.T);
-        EXPECT_BITS(xd, x) << c.T;
-        EXPECT_BITS(daylight_y(xd), y) << c.T;
+        const tw_ref::Result<tw_ref::Chromaticity> e = tw_ref::tmp2xy(c.T);
+        EXPECT_EQ(e.core, COLOUR_CORE_SUCCESS);
+        EXPECT_BITS(e.value.x, x) << c.T;
+        EXPECT_BITS(e.value.y, y) << c.T;
         break;
       }
     }
@@ -152,6 +143,29 @@ TEST(Temperature, PlanckianAgreesWithPublishedValues) {
   }
 }
 
+// Planck's law in air with the library's constants, summed against the CIE
+// 1931 observer of data/cie1931_2deg_1nm.csv in 50-digit decimal arithmetic
+// (Python's decimal module), apart from the compiled table. The library sums
+// 401 positive terms in double: each sum carries at most 401 roundings of
+// 2^-53 relative (4.5e-14), a few more come from the exponentials and the
+// quotients, so its x and y (below 0.53) stay within 1e-13 of these; any
+// changed table entry, constant or step moves them by far more.
+TEST(Temperature, PlanckianLocusAgreesWithAnIndependentSum) {
+  const struct {
+    unsigned long T;
+    double x, y;
+  } cases[] = {{2000, 0.52661305113536185, 0.41331039173617863},
+               {2500, 0.47693209208628108, 0.41367234575472492},
+               {2856, 0.44747712133725129, 0.40741890679759116},
+               {3499, 0.40531251622167801, 0.39073224591353689}};
+  for (const auto& c : cases) {
+    colour out = zeroed();
+    ASSERT_EQ(Colour_tmp2xy(&out, with_tmp(c.T)), COLOUR_OK);
+    EXPECT_NEAR(out.x, c.x, 1e-13) << c.T;
+    EXPECT_NEAR(out.y, c.y, 1e-13) << c.T;
+  }
+}
+
 // Little CMS evaluates the same CIE daylight polynomials expanded (a * (1e9 /
 // T^3) + ...) with its own spelling of the coefficients. Every term is below
 // 0.25 and each side rounds about ten operations, so honest implementations
@@ -173,8 +187,7 @@ TEST(Temperature, DaylightLocusMatchesLittleCms) {
 TEST(Temperature, McCamyCore) {
   double t = 7;
   ASSERT_EQ(COLOUR_xy2tmp(&t, 0.3127, 0.3290), COLOUR_CORE_SUCCESS);
-  const double n = (0.3127 - 0.332) / (0.3290 - 0.1858);
-  EXPECT_BITS(((-437.0 * n + 3601.0) * n - 6861.0) * n + 5514.31, t);
+  EXPECT_BITS(tw_ref::xy2tmp({0.3127, 0.3290}).value, t);
   EXPECT_NEAR(t, 6505.49, 0.005);
 
   for (double y : {0.5, -3.0, 0.1858000000000001}) {
@@ -182,10 +195,6 @@ TEST(Temperature, McCamyCore) {
     ASSERT_EQ(COLOUR_xy2tmp(&t, 0.332, y), COLOUR_CORE_SUCCESS) << y;
     EXPECT_BITS(5514.31, t) << "n = 0 at y = " << y;
   }
-
-  t = 7;
-  EXPECT_EQ(COLOUR_xy2tmp(&t, 0.3127, 0.1858), COLOUR_CORE_UNDEFINED);
-  EXPECT_BITS(0.0, t);
 }
 
 TEST(Temperature, McCamyStoredInTmp) {
@@ -196,11 +205,6 @@ TEST(Temperature, McCamyStoredInTmp) {
   } cases[] = {
       {0.3127, 0.3290, COLOUR_OK, 6505},  // truncated, not rounded
       {0.332, 0.5, COLOUR_OK, 5514},
-      {1.332, 0.2858, COLOUR_OK, 0ul - 139995ul},               // t = -139995.69: two's complement
-      {0.3127, 0.1858, COLOUR_E_FAIL, 0},                       // no n
-      {kNaN, 0.3290, COLOUR_E_FAIL, 0},                         // t is not a number
-      {1e300, 0.2858, COLOUR_E_FAIL, 0},                        // t = -inf
-      {0.3127, std::nextafter(0.1858, 1.0), COLOUR_E_FAIL, 0},  // t = 1.5e47, beyond any long
   };
   for (const auto& c : cases) {
     colour in = sentinel();
@@ -213,15 +217,4 @@ TEST(Temperature, McCamyStoredInTmp) {
     out.tmp = before.tmp;
     EXPECT_TRUE(same_bytes(before, out)) << "only tmp may change";
   }
-}
-
-TEST(TemperatureDeathTest, NullOutputsNameTheParameter) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const colour c = zeroed();
-  EXPECT_DEATH(Colour_tmp2xy(nullptr, c), "tintwell2\\.cpp.*Colour_tmp2xy.*`outxy'");
-  EXPECT_DEATH(Colour_xy2tmp(nullptr, c), "tintwell2\\.cpp.*Colour_xy2tmp.*`outtmp'");
-  double d;
-  EXPECT_DEATH(COLOUR_tmp2xy(nullptr, &d, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`x'");
-  EXPECT_DEATH(COLOUR_tmp2xy(&d, nullptr, 5000.0), "tintwell\\.cpp.*COLOUR_tmp2xy.*`y'");
-  EXPECT_DEATH(COLOUR_xy2tmp(nullptr, 0.3, 0.3), "tintwell\\.cpp.*COLOUR_xy2tmp.*`t'");
 }

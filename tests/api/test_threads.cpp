@@ -8,7 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "support.h"
+#include "support/ciecam02.h"
+#include "support/colours.h"
+#include "support/expect.h"
 
 using namespace tw_test;
 
@@ -32,27 +34,13 @@ class Out {
   std::string bytes_;
 };
 
-colour yxy(double Y, double x, double y) {
-  colour c = sentinel();
-  c.Y = Y;
-  c.x = x;
-  c.y = y;
-  return c;
-}
-
-colour with_tmp(unsigned long t) {
-  colour c = sentinel();
-  c.tmp = t;
-  return c;
-}
-
 // Shared inputs, read by every thread at once.
 const colour kSample = xyz(0.4124, 0.2126, 0.0193);
 const colour kSample2 = xyz(0.18, 0.19, 0.2);
 const colour kWhite = D65();
-const colour kCamSample = xyz(19.31, 23.93, 10.14);
-const colour kCamWhite = xyz(98.88, 90.0, 32.03);
-const colour kYxy = yxy(0.5, 0.3127, 0.329);
+const colour& kCamSample = kCie159Sample;
+const colour& kCamWhite = kCie159White;
+const colour kYxy = yxy(0.5, 0.3127, 0.329, sentinel());
 const CIEUCSColour kUV = {0.1978300066428368, 0.468319994938791};
 const CIELUVColour kLuv = {53.23288178584245, 175.05303573649485, 37.75050503266512};
 
@@ -89,8 +77,8 @@ std::vector<Call> pure_calls() {
       [](colour* o) {
         return Colour_JCh2XYZ(o, 48.0314, 38.7789, 191.0452, kCamWhite, 18, 200, ciecam02_dim);
       },
-      [](colour* o) { return Colour_tmp2xy(o, with_tmp(2856)); },  // Planckian
-      [](colour* o) { return Colour_tmp2xy(o, with_tmp(6504)); },  // daylight
+      [](colour* o) { return Colour_tmp2xy(o, with_tmp(2856, sentinel())); },  // Planckian
+      [](colour* o) { return Colour_tmp2xy(o, with_tmp(6504, sentinel())); },  // daylight
       [](colour* o) { return Colour_xy2tmp(o, kYxy); },
       [](colour* o) { return Colour_getStandardWhitePointValue(o, StdDCI); },
   };

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "support.h"
+#include "support/buffers.h"
+#include "support/colours.h"
+#include "support/expect.h"
 
 using namespace tw_test;
 
@@ -54,10 +56,6 @@ struct Selection {
   Curve curve;  // null when there is no table
 };
 
-const colour_standard kMinus1 = static_cast<colour_standard>(-1);
-const colour_standard k12 = static_cast<colour_standard>(12);
-const colour_standard kMax = static_cast<colour_standard>(0x7fffffff);
-
 const Selection kSelection256[] = {
     {StdADOBE_RGB, COLOUR_OK, p22},
     {StdSRGB, COLOUR_OK, srgb},
@@ -71,9 +69,6 @@ const Selection kSelection256[] = {
     {StdD65, COLOUR_E_FAIL, nullptr},
     {StdPQ, COLOUR_E_INVALIDARG, nullptr},
     {StdHLG, COLOUR_E_INVALIDARG, nullptr},
-    {k12, COLOUR_E_FAIL, nullptr},
-    {kMinus1, COLOUR_E_FAIL, nullptr},
-    {kMax, COLOUR_E_FAIL, nullptr},
 };
 
 const Selection kSelection1024[] = {
@@ -89,23 +84,7 @@ const Selection kSelection1024[] = {
     {StdD65, COLOUR_E_INVALIDARG, nullptr},
     {StdPQ, COLOUR_OK, pq},
     {StdHLG, COLOUR_OK, hlg},
-    {k12, COLOUR_E_INVALIDARG, nullptr},
-    {kMinus1, COLOUR_E_INVALIDARG, nullptr},
-    {kMax, COLOUR_E_INVALIDARG, nullptr},
 };
-
-// A buffer of sentinel bytes one entry longer than the table, so that an
-// overrun or a write on failure shows.
-std::vector<double> sentinel_buffer(unsigned size) {
-  std::vector<double> v(size + 1);
-  std::memset(v.data(), 0x5a, v.size() * sizeof(double));
-  return v;
-}
-
-bool untouched(const std::vector<double>& v, size_t from = 0) {
-  const std::vector<double> s = sentinel_buffer(static_cast<unsigned>(v.size() - 1));
-  return std::memcmp(v.data() + from, s.data() + from, (v.size() - from) * sizeof(double)) == 0;
-}
 
 std::vector<double> fetch(unsigned size, colour_standard std) {
   std::vector<double> lut = sentinel_buffer(size);
@@ -195,21 +174,6 @@ TEST(StandardLut, StandardsSharingACurveGetTheSameTable) {
     EXPECT_EQ(fetch(size, StdREC709), fetch(size, StdREC2020)) << size;
     EXPECT_NE(fetch(size, StdEBU), fetch(size, StdSMPTE_C)) << size;
   }
-}
-
-TEST(StandardLut, OtherSizesAndNullBuffers) {
-  for (unsigned size : {0u, 255u, 257u, 512u, 1023u, 1025u, 65536u + 256u}) {
-    for (colour_standard std : {StdSRGB, StdPQ, StdD50, kMinus1}) {
-      std::vector<double> lut = sentinel_buffer(1024);
-      EXPECT_EQ(Colour_getStandardLut(lut.data(), size, std), COLOUR_E_SIZE) << size << " " << std;
-      EXPECT_TRUE(untouched(lut));
-    }
-  }
-  EXPECT_EQ(Colour_getStandardLutValue(nullptr, StdSRGB), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getStandardLutValue(nullptr, StdD50), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getStandardLut(nullptr, 256, StdSRGB), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getStandardLut(nullptr, 1024, StdPQ), COLOUR_E_INVALIDARG);
-  EXPECT_EQ(Colour_getStandardLut(nullptr, 512, StdSRGB), COLOUR_E_SIZE);
 }
 
 // Little CMS evaluates the same parametric curves (type 1: a power; type 4:

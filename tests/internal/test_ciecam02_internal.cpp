@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "support.h"
+#include "reference/ciecam02.h"
+#include "support/ciecam02.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/ciecam02.h"
 #include "tintwell/tintwell.h"
 
@@ -12,122 +15,37 @@ using namespace tw_test;
 
 namespace {
 
-// The model of CIE 159:2004 written out flat, each formula in the order the
-// standard writes it. The library splits it into one function per stage; the
-// two must agree to the bit, so any regrouped or reordered operation there
-// shows up here.
-struct Reference {
-  double n, z, FL, Nbb, D, Aw;
-  double Rw, Gw, Bw;
-  double F, c, Nc, Yw;
-};
-
-double gain(const Reference& r, double w) {
-  return r.Yw * r.D / w + (1 - r.D);
-}
-
-double compress(double FL, double v) {
-  const double p = std::pow(FL * v / 100, 0.42);
-  return 400 * p / (p + 27.13) + 0.1;
-}
-
-Reference reference_conditions(double Xw, double Yw, double Zw, double Yb, double La, double F,
-                               double c, double Nc) {
-  Reference r{};
-  r.F = F, r.c = c, r.Nc = Nc, r.Yw = Yw;
-  r.n = Yb / Yw;
-  r.z = 1.48 + std::pow(r.n, 0.5);
-  const double k = 1 / (5 * La + 1), k4 = std::pow(k, 4.0);
-  r.FL = 0.2 * k4 * (5 * La) + 0.1 * ((1 - k4) * (1 - k4)) * std::pow(5 * La, 0.3333333333333333);
-  r.Nbb = 0.725 * std::pow(1 / r.n, 0.2);
-  r.D = F * (1 + std::exp((-42 - La) / 92) * -0.2777777777777778);
-  r.Rw = 0.7328 * Xw + 0.4296 * Yw + -0.1624 * Zw;
-  r.Gw = -0.7036 * Xw + 1.6975 * Yw + 0.0061 * Zw;
-  r.Bw = 0.003 * Xw + 0.0136 * Yw + 0.9834 * Zw;
-  const double Rc = gain(r, r.Rw) * r.Rw, Gc = gain(r, r.Gw) * r.Gw, Bc = gain(r, r.Bw) * r.Bw;
-  const double Ra = compress(r.FL, 0.7409792 * Rc + 0.218025 * Gc + 0.0410058 * Bc);
-  const double Ga = compress(r.FL, 0.2853532 * Rc + 0.6242014 * Gc + 0.0904454 * Bc);
-  const double Ba = compress(r.FL, -0.009628 * Rc + -0.005698 * Gc + 1.015326 * Bc);
-  r.Aw = (2 * Ra + Ga + 0.05 * Ba - 0.305) * r.Nbb;
-  return r;
-}
-
-CIECAM02color reference_forward(const Reference& r, double X, double Y, double Z) {
-  CIECAM02color o{};
-  const double R = 0.7328 * X + 0.4296 * Y + -0.1624 * Z;
-  const double G = -0.7036 * X + 1.6975 * Y + 0.0061 * Z;
-  const double B = 0.003 * X + 0.0136 * Y + 0.9834 * Z;
-  const double Rc = gain(r, r.Rw) * R, Gc = gain(r, r.Gw) * G, Bc = gain(r, r.Bw) * B;
-  const double Ra = compress(r.FL, 0.7409792 * Rc + 0.218025 * Gc + 0.0410058 * Bc);
-  const double Ga = compress(r.FL, 0.2853532 * Rc + 0.6242014 * Gc + 0.0904454 * Bc);
-  const double Ba = compress(r.FL, -0.009628 * Rc + -0.005698 * Gc + 1.015326 * Bc);
-  const double a = Ra - 12 * Ga / 11 + Ba / 11;
-  const double b = (Ra + Ga - 2 * Ba) * 0.1111111111111111;
-  double h = std::atan2(b, a) * 57.29577951308232;
-  if (h < 0) h = h + 360;
-  o.h = h;
-  o.H = hue_quadrature(h);  // checked on its own below
-  const double A = (2 * Ra + Ga + 0.05 * Ba - 0.305) * r.Nbb;
-  o.J = 100 * std::pow(A / r.Aw, r.c * r.z);
-  const double hr = h * 3.141592653589793 / 180;
-  const double et = 0.25 * (std::cos(hr + 2) + 3.8);
-  const double t =
-      (3846.153846153846 * r.Nc * r.Nbb * et * std::sqrt(a * a + b * b)) / (Ra + Ga + 1.05 * Ba);
-  o.C = std::pow(t, 0.9) * std::sqrt(o.J / 100) * std::pow(1.64 - std::pow(0.29, r.n), 0.73);
-  o.Q = (4 / r.c) * std::sqrt(o.J / 100) * (r.Aw + 4) * std::pow(r.FL, 0.25);
-  o.M = o.C * std::pow(r.FL, 0.25);
-  o.s = 100 * std::sqrt(o.M / o.Q);
-  o.ac = o.C * std::cos(hr), o.bc = o.C * std::sin(hr);
-  o.as = o.s * std::cos(hr), o.bs = o.s * std::sin(hr);
-  o.am = o.M * std::cos(hr), o.bm = o.M * std::sin(hr);
-  return o;
-}
-
-double decompress(double FL, double va) {
-  const double d = std::fabs(va - 0.1);
-  return (100 / FL) * std::pow(27.13 * d / (400 - d), 2.380952380952381);
-}
-
-void reference_inverse(const Reference& r, double J, double C, double h, double* X, double* Y,
-                       double* Z) {
-  const double t = std::pow(C / (std::sqrt(J / 100) * std::pow(1.64 - std::pow(0.29, r.n), 0.73)),
-                            1.1111111111111112);
-  const double hr = h * 3.141592653589793 / 180;
-  const double et = 0.25 * (std::cos(hr + 2) + 3.8);
-  const double A = r.Aw * std::pow(J / 100, 1 / (r.c * r.z));
-  const double p1 = (3846.153846153846 * r.Nc * r.Nbb * et) / t;
-  const double p2 = A / r.Nbb + 0.305;
-  double a, b;
-  if (std::fabs(std::sin(hr)) >= std::fabs(std::cos(hr))) {
-    const double p4 = p1 / std::sin(hr);
-    b = (p2 * 3.05 * 0.32786885245901637) /
-        (p4 + 0.47826086956521735 * (std::cos(hr) / std::sin(hr)) - 0.01924447612259444 +
-         4.714896650035638);
-    a = b * (std::cos(hr) / std::sin(hr));
-  } else {
-    const double p5 = p1 / std::cos(hr);
-    a = (p2 * 3.05 * 0.32786885245901637) /
-        (p5 + 0.47826086956521735 + 4.695652173913044 * (std::sin(hr) / std::cos(hr)));
-    b = a * (std::sin(hr) / std::cos(hr));
-  }
-  const double Rp = decompress(r.FL, 0.32787 * p2 + 0.32145 * a + 0.20527 * b);
-  const double Gp = decompress(r.FL, 0.32787 * p2 - 0.63507 * a - 0.18603 * b);
-  const double Bp = decompress(r.FL, 0.32787 * p2 - 0.15681 * a - 4.49038 * b);
-  const double X2 = 1.910197 * Rp + -1.112124 * Gp + 0.201908 * Bp;
-  const double Y2 = 0.37095 * Rp + 0.629054 * Gp + -8e-06 * Bp;
-  const double Z2 = 0 * Rp + 0 * Gp + 1 * Bp;
-  const double Rc = 0.7328 * X2 + 0.4296 * Y2 + -0.1624 * Z2;
-  const double Gc = -0.7036 * X2 + 1.6975 * Y2 + 0.0061 * Z2;
-  const double Bc = 0.003 * X2 + 0.0136 * Y2 + 0.9834 * Z2;
-  const double R = Rc / gain(r, r.Rw), G = Gc / gain(r, r.Gw), B = Bc / gain(r, r.Bw);
-  *X = 1.096124 * R + -0.278869 * G + 0.182745 * B;
-  *Y = 0.454369 * R + 0.473533 * G + 0.072098 * B;
-  *Z = -0.009628 * R + -0.005698 * G + 1.015326 * B;
-}
+using tw_ref::ViewingConditions;
 
 struct Conditions {
   double Xw, Yw, Zw, Yb, La, F, c, Nc;
 };
+
+// The reference model's viewing conditions (tests/reference/ciecam02.h); the
+// library's stages must agree with it to the bit, so any regrouped or
+// reordered operation shows up here.
+ViewingConditions reference_conditions(const Conditions& k) {
+  const tw_ref::Result<ViewingConditions> r =
+      tw_ref::viewing_conditions({k.Xw, k.Yw, k.Zw}, k.Yb, k.La, {k.F, k.c, k.Nc});
+  EXPECT_EQ(r.core, COLOUR_CORE_SUCCESS);
+  return r.value;
+}
+
+CIECAM02color reference_forward(const ViewingConditions& vc, double X, double Y, double Z) {
+  const tw_ref::Appearance a = tw_ref::forward(vc, {X, Y, Z});
+  CIECAM02color o{};
+  o.X = X, o.Y = Y, o.Z = Z;
+  o.J = a.J, o.C = a.C, o.h = a.h, o.H = a.H, o.Q = a.Q, o.M = a.M, o.s = a.s;
+  o.ac = a.ac, o.bc = a.bc, o.as = a.as, o.bs = a.bs, o.am = a.am, o.bm = a.bm;
+  return o;
+}
+
+// The record with X, Y, Z replaced by those of its J, C, h.
+CIECAM02color reference_inverse(const ViewingConditions& vc, CIECAM02color color) {
+  const tw_ref::XYZ t = tw_ref::inverse(vc, color.J, color.C, color.h);
+  color.X = t.X, color.Y = t.Y, color.Z = t.Z;
+  return color;
+}
 
 // Ordinary and extreme viewing conditions, all of which set up.
 const Conditions kConditions[] = {
@@ -178,7 +96,7 @@ TEST(CIECAM02Setup, MatchesTheStandardsFormulasToTheBit) {
     CIECAM02vc vc;
     ASSERT_EQ(setup_viewing_conditions(&vc, k.Xw, k.Yw, k.Zw, k.Yb, k.La, k.F, k.c, k.Nc), 0)
         << k.La;
-    const Reference r = reference_conditions(k.Xw, k.Yw, k.Zw, k.Yb, k.La, k.F, k.c, k.Nc);
+    const ViewingConditions r = reference_conditions(k);
     const double stored[] = {k.Xw, k.Yw, k.Zw, k.La, k.Yb, k.F, k.c, k.Nc};
     const double got[] = {vc.Xw, vc.Yw, vc.Zw, vc.La, vc.Yb, vc.F, vc.c, vc.Nc};
     for (int i = 0; i < 8; ++i) EXPECT_BITS(stored[i], got[i]);
@@ -196,27 +114,20 @@ TEST(CIECAM02Model, ForwardAndInverseMatchTheStandardsFormulasToTheBit) {
   for (const Conditions& k : kConditions) {
     CIECAM02vc vc;
     ASSERT_EQ(setup_viewing_conditions(&vc, k.Xw, k.Yw, k.Zw, k.Yb, k.La, k.F, k.c, k.Nc), 0);
-    const Reference r = reference_conditions(k.Xw, k.Yw, k.Zw, k.Yb, k.La, k.F, k.c, k.Nc);
+    const ViewingConditions r = reference_conditions(k);
     for (const auto& s : kSamples) {
       CIECAM02color in{};
       in.X = s[0], in.Y = s[1], in.Z = s[2];
-      CIECAM02color expected = reference_forward(r, s[0], s[1], s[2]);
-      expected.X = s[0], expected.Y = s[1], expected.Z = s[2];
       const CIECAM02color out = forwardCIECAM02(in, vc);
-      expect_same_color(expected, out);
-
-      CIECAM02color back = out;
-      reference_inverse(r, out.J, out.C, out.h, &back.X, &back.Y, &back.Z);
-      expect_same_color(back, inverseCIECAM02(out, vc));
+      expect_same_color(reference_forward(r, s[0], s[1], s[2]), out);
+      expect_same_color(reference_inverse(r, out), inverseCIECAM02(out, vc));
     }
     // Both branches of the opponent solution, the tie |sin h| = |cos h| at
     // h = 225 degrees, and hues outside 0..360.
     for (double h : {0.0, 30.0, 44.9, 45.0, 45.1, 90.0, 135.0, 180.0, 225.0, 300.0, -30.0, 725.0}) {
       CIECAM02color in{};
       in.J = 40, in.C = 25, in.h = h;
-      CIECAM02color expected = in;
-      reference_inverse(r, in.J, in.C, in.h, &expected.X, &expected.Y, &expected.Z);
-      expect_same_color(expected, inverseCIECAM02(in, vc));
+      expect_same_color(reference_inverse(r, in), inverseCIECAM02(in, vc));
     }
   }
 }
@@ -239,24 +150,6 @@ TEST(CIECAM02Model, RecordFieldsPassThrough) {
   for (int k = 0; k < 13; ++k) EXPECT_BITS(ep[k], ap[k]) << "field " << k + 3;
 }
 
-// A white (X, 100, Z) whose CAT02 response m0 X + m1 Y + m2 Z is exactly 0.
-void white_with_zero_response(double m0, double m1, double m2, double* Xw, double* Zw) {
-  for (double X = 1; X < 64; X += 1) {
-    const double partial = m0 * X + m1 * 100;
-    for (double dir : {kInf, -kInf}) {
-      double Z = -partial / m2;
-      for (int i = 0; i < 8; ++i, Z = std::nextafter(Z, dir)) {
-        if (partial + m2 * Z == 0.0) {
-          *Xw = X;
-          *Zw = Z;
-          return;
-        }
-      }
-    }
-  }
-  FAIL() << "no white with a zero response found";
-}
-
 TEST(CIECAM02Setup, FailsOnExactZerosOnly) {
   CIECAM02vc vc;
   EXPECT_EQ(setup_viewing_conditions(&vc, 95, 0.0, 108, 20, 64, 1, 0.69, 1), -1);
@@ -271,10 +164,10 @@ TEST(CIECAM02Setup, FailsOnExactZerosOnly) {
   const double rows[][3] = {
       {0.003, 0.0136, 0.9834}, {0.7328, 0.4296, -0.1624}, {-0.7036, 1.6975, 0.0061}};
   for (const auto& m : rows) {
-    double Xw = 0, Zw = 0;
-    white_with_zero_response(m[0], m[1], m[2], &Xw, &Zw);
+    colour w;
+    ASSERT_TRUE(white_with_zero_response(m[0], m[1], m[2], &w));
     std::memset(&vc, 0x5a, sizeof vc);
-    EXPECT_EQ(setup_viewing_conditions(&vc, Xw, 100, Zw, 20, 64, 1, 0.69, 1), -1) << m[0];
+    EXPECT_EQ(setup_viewing_conditions(&vc, w.X, w.Y, w.Z, 20, 64, 1, 0.69, 1), -1) << m[0];
     EXPECT_BITS(0.0, vc.Aw);
   }
 }
@@ -348,16 +241,6 @@ TEST(CIECAM02Surround, FactorsAndUnrecognisedValues) {
     EXPECT_EQ(XYZ2JCh_Surround(&F, &c, &Nc, static_cast<ciecam02_surround>(v)), 1);
     EXPECT_TRUE(F == 7 && c == 7 && Nc == 7) << v;
   }
-}
-
-TEST(CIECAM02SurroundDeathTest, NullOutputs) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  double d = 0;
-  const ciecam02_surround s = ciecam02_dim;
-  EXPECT_DEATH(XYZ2JCh_Surround(nullptr, nullptr, nullptr, s),
-               "tintwell\\.cpp.*XYZ2JCh_Surround.*`f'");
-  EXPECT_DEATH(XYZ2JCh_Surround(&d, nullptr, nullptr, s), "`c'");
-  EXPECT_DEATH(XYZ2JCh_Surround(&d, &d, nullptr, s), "`nc'");
 }
 
 // The entry routines write nothing when the set-up fails.

@@ -1,7 +1,10 @@
 // Steps of CIEDE2000 (namespace dE2k) and the two CIELUV transforms.
 #include <cmath>
+#include <random>
 
-#include "support.h"
+#include "reference/differences.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -21,8 +24,8 @@ TEST(DE2k, ChromaAndScaledA) {
   dE2k::culcC(0, 0, 0, 0, &a1p, &a2p, &C1p, &C2p);
   EXPECT_BITS(0.0, C1p);
   dE2k::culcC(2, 0, -2, 0, &a1p, &a2p, &C1p, &C2p);  // mean chroma 2: G just below 0.5
-  const double C7 = std::pow(2.0, 7.0);
-  const double g = 1 + 0.5 * (1 - std::sqrt(C7 / (C7 + 6103515625.0)));
+  const double g = tw_ref::a_scale(2, 0, -2, 0);
+  ASSERT_LT(g, 1.5);
   EXPECT_BITS(2 * g, a1p);
   EXPECT_BITS(-2 * g, a2p);
   EXPECT_BITS(2 * g, C2p);
@@ -60,6 +63,31 @@ TEST(DE2k, HueDifferenceAndMeanHue) {
     dE2k::culcDeltah(c.h1, c.h2, c.C1, c.C2, &dh);
     EXPECT_BITS(c.dh, dh) << c.h1 << " " << c.h2;
     EXPECT_BITS(c.mean, dE2k::culcMeanh(c.h1, c.h2, c.C1, c.C2)) << c.h1 << " " << c.h2;
+  }
+}
+
+// The steps and the whole formula against the reference model, bit for bit,
+// on pairs of every hue and chroma (neutral and near-neutral ones included).
+TEST(DE2k, StepsAndFormulaMatchTheReferenceModel) {
+  std::mt19937 rng(2005);
+  std::uniform_real_distribution<double> L(0, 100), ab(-120, 120), small(-0.5, 0.5);
+  for (int i = 0; i < 2000; ++i) {
+    const bool neutral = i % 10 == 0;
+    const tw_ref::Lab c1 = {L(rng), neutral ? 0.0 : ab(rng), neutral ? 0.0 : ab(rng), 0, 0};
+    const tw_ref::Lab c2 = {L(rng), i % 3 ? ab(rng) : small(rng), i % 3 ? ab(rng) : small(rng), 0,
+                            0};
+    double a1p, a2p, C1p, C2p, h1p, h2p, dhp;
+    dE2k::culcC(c1.a, c1.b, c2.a, c2.b, &a1p, &a2p, &C1p, &C2p);
+    const double g = tw_ref::a_scale(c1.a, c1.b, c2.a, c2.b);
+    EXPECT_BITS(c1.a * g, a1p);
+    EXPECT_BITS(c2.a * g, a2p);
+    dE2k::culch(a1p, a2p, c1.b, c2.b, &h1p, &h2p);
+    EXPECT_BITS(tw_ref::hue_prime(a1p, c1.b), h1p);
+    EXPECT_BITS(tw_ref::hue_prime(a2p, c2.b), h2p);
+    dE2k::culcDeltah(h1p, h2p, C1p, C2p, &dhp);
+    EXPECT_BITS(tw_ref::hue_difference(h1p, h2p), dhp);
+    EXPECT_BITS(tw_ref::mean_hue(h1p, h2p, C1p, C2p), dE2k::culcMeanh(h1p, h2p, C1p, C2p));
+    EXPECT_BITS(tw_ref::ciede2000(c1, c2), dE2k::DeltaE00(c1.L, c1.a, c1.b, c2.L, c2.a, c2.b));
   }
 }
 

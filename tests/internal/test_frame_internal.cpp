@@ -3,7 +3,10 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "reference/cielab.h"
+#include "reference/results.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
@@ -20,7 +23,10 @@ TEST(ResultCode, MapsCoreResults) {
                {-3, COLOUR_E_UNEXPECTED},
                {INT_MAX, COLOUR_E_UNEXPECTED},
                {INT_MIN, COLOUR_E_UNEXPECTED}};
-  for (const Case& c : cases) EXPECT_EQ(local::ResultCode::convert(c.core), c.code) << c.core;
+  for (const Case& c : cases) {
+    EXPECT_EQ(local::ResultCode::convert(c.core), c.code) << c.core;
+    EXPECT_EQ(tw_ref::public_code(c.core), c.code) << "the reference model's mapping, " << c.core;
+  }
 }
 
 TEST(D50, RecordAtUnitAndZeroLuminance) {
@@ -36,19 +42,20 @@ TEST(D50, RecordAtUnitAndZeroLuminance) {
   EXPECT_TRUE(same_bytes(zeroed(), Colour_D50(0.0))) << "the xy step fails on the zero sum";
 }
 
+// f(v / vn) of the reference model on both sides of the threshold 0.008856
+// (the linear segment includes it) and for a ratio that is not a number; a
+// reference value of exactly 0 is undefined with *d = 0.
 TEST(LabCompanding, StepAndZeroReference) {
   double d = 7;
   EXPECT_EQ(XYZ2Lab_f(&d, 0.5, 0.0), COLOUR_CORE_UNDEFINED);
   EXPECT_BITS(0.0, d);
-  EXPECT_EQ(XYZ2Lab_f(&d, 0.5, 1.0), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(std::pow(0.5, 0.3333333333333333), d);
-  EXPECT_EQ(XYZ2Lab_f(&d, 0.008856, 1.0), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.008856 * 7.787 + 0.13793103448275862, d);
-  EXPECT_EQ(XYZ2Lab_f(&d, kNaN, 1.0), COLOUR_CORE_SUCCESS);
-  EXPECT_BITS(0.0, d);
-}
-
-TEST(LabCompandingDeathTest, NullOutput) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(XYZ2Lab_f(nullptr, 1.0, 1.0), "tintwell\\.cpp.*XYZ2Lab_f.*`d'");
+  const double t = 0.008856;
+  for (double v :
+       {0.5, t, std::nextafter(t, 1.0), std::nextafter(t, 0.0), 0.0088565, 0.0, -0.5, kInf, kNaN}) {
+    EXPECT_EQ(XYZ2Lab_f(&d, v, 1.0), COLOUR_CORE_SUCCESS);
+    EXPECT_BITS(tw_ref::lab_f(v), d) << v;
+    EXPECT_EQ(XYZ2Lab_f(&d, 2 * v, 2.0), COLOUR_CORE_SUCCESS);
+    EXPECT_BITS(tw_ref::lab_f(2 * v / 2.0), d) << v;
+  }
+  EXPECT_BITS(0.0, tw_ref::lab_f(kNaN));
 }

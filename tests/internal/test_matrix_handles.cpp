@@ -1,7 +1,9 @@
-// Matrix handles seen from inside: the built matrices against the template's
-// own steps, the allocation-free conversion against the template product, and
-// normalisations of hand-made matrices.
-#include "support.h"
+// Matrix handles seen from inside: the built matrices and the allocation-free
+// conversion against the reference model's steps, and normalisations of
+// hand-made matrices.
+#include "reference/matrices.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/MatrixTmp.h"
 #include "tintwell/tintwell.h"
 
@@ -34,51 +36,37 @@ void expect_same(const Matrix& expected, const Matrix& actual) {
   }
 }
 
-struct Primaries {
-  double x[4], y[4];  // red, green, blue, white
-};
-
-// RGB -> XYZ as SMPTE RP 177 builds it, with the template's inverse and product.
-Matrix rgb_to_xyz(const Primaries& p) {
-  Matrix P(3, 3), W(3, 1);
-  for (short i = 0; i < 3; ++i) {
-    P(0, i) = p.x[i];
-    P(1, i) = p.y[i];
-    P(2, i) = (1 - p.x[i]) - p.y[i];
+template <class M>
+void expect_same(const tw_ref::Matrix3& expected, const M& actual) {
+  for (short r = 0; r < 3; ++r) {
+    for (short c = 0; c < 3; ++c) EXPECT_BITS(expected(r, c), actual(r, c)) << r << "," << c;
   }
-  W(0, 0) = p.x[3] / p.y[3];
-  W(1, 0) = 1;
-  W(2, 0) = ((1 - p.x[3]) - p.y[3]) / p.y[3];
-  const Matrix S = (~P) * W;
-  Matrix M(3, 3);
-  for (short j = 0; j < 3; ++j) {
-    for (short i = 0; i < 3; ++i) M(j, i) = S(i, 0) * P(j, i);
-  }
-  return M;
 }
 
 }  // namespace
 
-TEST(MatrixHandles, BuiltMatricesAreTheTemplateSteps) {
-  const Primaries cases[] = {
-      {{0.64, 0.30, 0.15, 0.3127}, {0.33, 0.60, 0.06, 0.329}},       // sRGB
-      {{0.708, 0.17, 0.131, 0.3127}, {0.292, 0.797, 0.046, 0.329}},  // BT.2020
-      {{0.68, 0.265, 0.15, 0.314}, {0.32, 0.69, 0.06, 0.351}},       // DCI-P3
+TEST(MatrixHandles, BuiltMatricesAreTheReferenceSteps) {
+  const tw_ref::Primaries cases[] = {
+      {{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}, {0.3127, 0.329}},       // sRGB
+      {{0.708, 0.292}, {0.17, 0.797}, {0.131, 0.046}, {0.3127, 0.329}},  // BT.2020
+      {{0.68, 0.32}, {0.265, 0.69}, {0.15, 0.06}, {0.314, 0.351}},       // DCI-P3
   };
-  for (const Primaries& p : cases) {
-    const Matrix M = rgb_to_xyz(p);
+  for (const tw_ref::Primaries& p : cases) {
     for (direction dir : {RGB2XYZ, XYZ2RGB}) {
+      const tw_ref::Result<tw_ref::Matrix3> M =
+          dir == XYZ2RGB ? tw_ref::xyz_to_rgb(p) : tw_ref::rgb_to_xyz(p);
+      ASSERT_EQ(M.core, COLOUR_CORE_SUCCESS);
       void* h = nullptr;
-      ASSERT_EQ(COLOUR_Get_hMatrix(&h, dir, p.x[0], p.y[0], p.x[1], p.y[1], p.x[2], p.y[2], p.x[3],
-                                   p.y[3]),
+      ASSERT_EQ(COLOUR_Get_hMatrix(&h, dir, p.red.x, p.red.y, p.green.x, p.green.y, p.blue.x,
+                                   p.blue.y, p.white.x, p.white.y),
                 COLOUR_CORE_SUCCESS);
-      expect_same(dir == XYZ2RGB ? ~M : M, matrix_of(h));
+      expect_same(M.value, matrix_of(h));
       COLOUR_Release_hMatrix(&h);
     }
   }
 }
 
-TEST(MatrixHandles, ConversionIsTheTemplateProduct) {
+TEST(MatrixHandles, ConversionIsTheReferenceProduct) {
   const double m[3][3] = {{0.4123907992659592, 0.3575843393838779, 0.1804807884018343},
                           {-1e308, 1e308, 0.5},
                           {-0.0, 3.0, -7.25e-310}};
@@ -87,13 +75,11 @@ TEST(MatrixHandles, ConversionIsTheTemplateProduct) {
       {1, 1, 1},    {0.1, 0.2, 0.3}, {-0.0, -0.0, -0.0}, {1e10, -1e-10, 3},
       {kInf, 0, 0}, {kNaN, 1, 1},    {1, 1, 0},          {5e-324, 5e-324, 1e-300}};
   for (const auto& v : vectors) {
-    Matrix col(3, 1);
-    for (short k = 0; k < 3; ++k) col(k, 0) = v[k];
-    const Matrix expected = matrix_of(h.h) * col;
+    const tw_ref::Vector3 expected = tw_ref::apply(matrix_of(h.h), {{v[0], v[1], v[2]}});
     double o[3];
     ASSERT_EQ(COLOUR_ConvUsingMatrix(&o[0], &o[1], &o[2], h.h, v[0], v[1], v[2]),
               COLOUR_CORE_SUCCESS);
-    for (short r = 0; r < 3; ++r) EXPECT_BITS(expected(r, 0), o[r]) << r;
+    for (short r = 0; r < 3; ++r) EXPECT_BITS(expected.v[r], o[r]) << r;
   }
 }
 
@@ -161,7 +147,7 @@ TEST(MatrixHandles, HandlesOwnThreeByThreeMatrices) {
     EXPECT_EQ(matrix_of(h).rows, 3);
     EXPECT_EQ(matrix_of(h).cols, 3);
   }
-  expect_same(matrix_of(a) * matrix_of(a), matrix_of(b));
+  expect_same(tw_ref::product(matrix_of(a), matrix_of(a)), matrix_of(b));
   COLOUR_Release_hMatrix(&a);
   COLOUR_Release_hMatrix(&b);
 }

@@ -5,7 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "support.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/MatrixTmp.h"
 
 using namespace tw_test;

@@ -3,38 +3,17 @@
 #include <climits>
 #include <cmath>
 
-#include "support.h"
+#include "reference/temperature.h"
+#include "support/colours.h"
+#include "support/expect.h"
 #include "tintwell/tintwell.h"
 
 using namespace tw_test;
 
 namespace {
 
-// The very table the library compiles.
-#include "tintwell/cmf02.inc"
-
+using tw_ref::observer::cmf02;
 constexpr int kRows = sizeof cmf02 / sizeof cmf02[0];
-
-// Planck's law in air, step by step: e, then n^2 * lambda^5, then the quotient.
-double planck_steps(double lambda, double T) {
-  const double e = 1.9864458571489286e-25 / (((1.00028 * lambda) * 1.38064903e-23) * T);
-  double p = 1.0005600784000002;
-  for (int k = 0; k < 5; ++k) p = p * lambda;
-  return 3.741771852192758e-16 / ((std::exp(e) - 1) * p);
-}
-
-void planck_xy_steps(double* x, double* y, double T) {
-  double S[kRows];
-  for (int i = 0; i < kRows; ++i) S[i] = planck_steps(cmf02[i][0] * 1e-09, T);
-  double X = 0, Y = 0, Z = 0;
-  for (int i = 0; i < kRows; ++i) {
-    X = X + S[i] * cmf02[i][1];
-    Y = Y + S[i] * cmf02[i][2];
-    Z = Z + S[i] * cmf02[i][3];
-  }
-  *x = X / ((X + Y) + Z);
-  *y = Y / ((X + Y) + Z);
-}
 
 }  // namespace
 
@@ -64,7 +43,8 @@ TEST(Planck, SpectralExitanceFollowsTheSteps) {
   for (double T : {2000.0, 2856.0, 3499.0, 6504.0, 1.0, 1e9}) {
     for (double nm : {380.0, 555.0, 780.0, 1.0, 1e6}) {
       const double lambda = nm * 1e-09;
-      EXPECT_BITS(planck_steps(lambda, T), local::planck::s(lambda, T)) << nm << " nm, " << T;
+      EXPECT_BITS(tw_ref::planck_exitance(lambda, T), local::planck::s(lambda, T))
+          << nm << " nm, " << T;
     }
   }
 }
@@ -90,25 +70,24 @@ TEST(Planck, SpectralExitanceAgreesWithCodata) {
 
 TEST(Planck, ChromaticityFollowsTheSteps) {
   for (double T : {2000.0, 2856.0, 3000.5, 3499.0, 3499.999}) {
-    double x = 7, y = 7, ex, ey;
-    planck_xy_steps(&ex, &ey, T);
+    double x = 7, y = 7;
+    const tw_ref::Chromaticity e = tw_ref::planck_xy(T);
     local::planck::t2xy(&x, &y, T);
-    EXPECT_BITS(ex, x) << T;
-    EXPECT_BITS(ey, y) << T;
+    EXPECT_BITS(e.x, x) << T;
+    EXPECT_BITS(e.y, y) << T;
     double cx = 7, cy = 7;
     ASSERT_EQ(COLOUR_tmp2xy(&cx, &cy, T), COLOUR_CORE_SUCCESS);
-    EXPECT_BITS(ex, cx) << T;
-    EXPECT_BITS(ey, cy) << T;
+    EXPECT_BITS(e.x, cx) << T;
+    EXPECT_BITS(e.y, cy) << T;
   }
 }
 
 TEST(Planck, TemperatureMayAliasAnOutput) {
   double x = 2856, y = 0;
   ASSERT_EQ(COLOUR_tmp2xy(&x, &y, x), COLOUR_CORE_SUCCESS);
-  double ex, ey;
-  planck_xy_steps(&ex, &ey, 2856);
-  EXPECT_BITS(ex, x);
-  EXPECT_BITS(ey, y);
+  const tw_ref::Chromaticity e = tw_ref::planck_xy(2856);
+  EXPECT_BITS(e.x, x);
+  EXPECT_BITS(e.y, y);
 }
 
 // Truncation toward zero into a signed long of either width; everything that
@@ -156,15 +135,10 @@ TEST(TruncateToTmp, BothWidthsWithoutUndefinedConversions) {
     unsigned long tmp = 77;
     EXPECT_EQ(local::planck::truncate_to_tmp(&tmp, c.t), c.ok) << c.t;
     EXPECT_EQ(tmp, c.tmp) << c.t;
+    const tw_ref::Result<unsigned long> r = tw_ref::tmp_of(c.t);
+    EXPECT_EQ(r.core == COLOUR_CORE_SUCCESS, c.ok) << c.t;
+    EXPECT_EQ(r.value, c.tmp) << c.t;
   };
   for (const Case& c : common) check(c);
   for (const Case& c : width) check(c);
-}
-
-TEST(PlanckDeathTest, NullOutputs) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  double d;
-  EXPECT_DEATH(local::planck::t2xy(nullptr, &d, 2856.0), "tintwell\\.cpp.*t2xy.*`x'");
-  EXPECT_DEATH(local::planck::t2xy(&d, nullptr, 2856.0), "tintwell\\.cpp.*t2xy.*`y'");
-  EXPECT_DEATH(local::planck::truncate_to_tmp(nullptr, 1.0), "truncate_to_tmp.*`tmp'");
 }

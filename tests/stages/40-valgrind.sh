@@ -9,11 +9,11 @@ b=$TINTWELL_BUILD_ROOT/release
 vg=(valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=definite,indirect
   --errors-for-leak-kinds=definite,indirect --track-origins=yes
   --soname-synonyms=somalloc=nouserintercepts)
-tw_need "$b/tests/tintwell_c99_host" "$b/tests/tintwell_fuzz_replay" \
-  "$b"/tests/tintwell_{api,internal,alloc}_tests
+tests=("$b"/tests/tintwell_*_test)
+tw_need "$b/tests/tintwell_c99_host" "$b/tests/tintwell_fuzz_replay" "${tests[@]}"
 "${vg[@]}" "$b/tests/tintwell_c99_host"
 "${vg[@]}" "$b/tests/tintwell_fuzz_replay" "$TINTWELL_ROOT/fuzz/corpus"
-for t in tintwell_api_tests tintwell_internal_tests tintwell_alloc_tests; do
-  echo "valgrind: $t"
-  "${vg[@]}" "$b/tests/$t" --gtest_brief=1
+for t in "${tests[@]}"; do
+  echo "valgrind: $(basename "$t")"
+  "${vg[@]}" "$t" --gtest_brief=1
 done

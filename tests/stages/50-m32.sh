@@ -2,14 +2,14 @@
 # test suite, with GoogleTest built for 32 bits from Debian's googletest
 # sources and Little CMS from the i386 multiarch package.
 ensure_packages g++-multilib googletest file
-if ! dpkg-query -W -f='${Status}' liblcms2-dev:i386 2>/dev/null | grep -q "install ok installed"; then
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo dpkg --add-architecture i386
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    liblcms2-dev:i386
 fi
+# libstdc++6:i386 is what the i386 library package depends on (g++-multilib's
+# lib32stdc++6 is not a package an i386 system has).
+ensure_packages liblcms2-dev:i386 libstdc++6:i386
 b=$TINTWELL_BUILD_ROOT/m32
 tc=$TINTWELL_ROOT/cmake/m32-toolchain.cmake
 if [ ! -f "$b/gtest/lib/libgtest.a" ]; then
@@ -62,3 +62,59 @@ echo "bit identity: $(wc -l <"$cmp_dir/64.txt") calls agree between the 32-bit a
 echo "  with the system libm, $(diff <(grep '^~' "$cmp_dir/64-libm.txt") \
   <(grep '^~' "$cmp_dir/32-libm.txt") | grep -c '^<') of $(grep -c '^~' "$cmp_dir/64-libm.txt")" \
   "calls through libm differ (the platform's libm, not the library)"
+# The same for x86_64's libm with its FMA code paths turned off (glibc picks
+# them at load time on CPUs that have FMA); reported, not judged.
+if grep -qw fma /proc/cpuinfo; then
+  GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2 "$b64/tests/tintwell_bits" >"$cmp_dir/64-nofma.txt"
+  echo "  x86_64 libm with and without FMA: $(diff <(grep '^~' "$cmp_dir/64-libm.txt") \
+    <(grep '^~' "$cmp_dir/64-nofma.txt") | grep -c '^<') of $(grep -c '^~' "$cmp_dir/64-libm.txt")" \
+    "calls through libm differ"
+fi
+
+# The 32-bit library packages, cross-built (dpkg-buildpackage -a i386; the
+# i686-linux-gnu binutils strip them), installed side by side with the 64-bit
+# ones: Multi-Arch: same.
+# shellcheck source=deb.sh
+. "$TINTWELL_ROOT/tests/stages/deb.sh"
+ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
+  binutils-i686-linux-gnu libcli11-dev nlohmann-json3-dev doxygen
+tw_debs i386 cross,nocheck,pkg.tintwell.notools
+debs32=("${TW_DEBS[@]}")
+[ ${#debs32[@]} -eq 3 ] || { echo "unexpected i386 packages: ${debs32[*]}"; exit 1; }
+tw_lintian "${debs32[@]}"
+d32=$TINTWELL_BUILD_ROOT/deb/i386
+d64=$TINTWELL_BUILD_ROOT/deb/amd64
+if dpkg-deb -f "$d32/libtintwell1_1.7.0_i386.deb" Depends | grep -q lib32; then
+  echo "libtintwell1:i386 depends on a multilib package: $(dpkg-deb -f "$d32/libtintwell1_1.7.0_i386.deb" Depends)"
+  exit 1
+fi
+tw_debs amd64 nocheck
+stage=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-deb32.XXXXXX")
+trap 'rm -rf "$stage"' EXIT
+tw_deb_target "$stage"
+pkgs=(libtintwell1:amd64 libtintwell-dev:amd64 libtintwell1:i386 libtintwell-dev:i386)
+"${TW_DPKG[@]}" -i "$d64/libtintwell1_1.7.0_amd64.deb" "$d64/libtintwell-dev_1.7.0_amd64.deb" \
+  "$d32/libtintwell1_1.7.0_i386.deb" "$d32/libtintwell-dev_1.7.0_i386.deb" >/dev/null
+trap '"${TW_DPKG[@]}" -r "${pkgs[@]}" >/dev/null 2>&1; rm -rf "$stage"' EXIT
+echo "installed side by side: libtintwell1 and libtintwell-dev for amd64 and i386"
+usr=${TW_ROOT%/}/usr
+lib32=$usr/lib/i386-linux-gnu
+tw_hosts "$stage/hosts32" "$usr" "$lib32" -m32 -DCMAKE_TOOLCHAIN_FILE="$tc"
+file -L "$stage/hosts32/pc_host_c" | grep -q "ELF 32-bit" || { echo "the 32-bit host is not"; exit 1; }
+echo "32-bit example hosts built and run against the installed libtintwell-dev:i386"
+# The packaged 32-bit library gives the 64-bit build's bits, like the one
+# compared above (with the same libm stand-in).
+LD_PRELOAD="$lib32/libtintwell.so.1 $b/tintwell/tests/libtintwell_detmath.so" LD_DEBUG=files \
+  "$b/tintwell/tests/tintwell_bits" >"$cmp_dir/32-deb.txt" 2>"$cmp_dir/32-deb.log"
+if ! grep -q "file=$lib32/libtintwell.so.1 .*generating link map" "$cmp_dir/32-deb.log" ||
+  grep -q "file=$b/.*libtintwell.so.*generating link map" "$cmp_dir/32-deb.log"; then
+  echo "tintwell_bits did not run on the packaged 32-bit library"
+  exit 1
+fi
+if ! cmp -s "$cmp_dir/64.txt" "$cmp_dir/32-deb.txt"; then
+  echo "the packaged 32-bit library's results differ from the 64-bit build's"
+  exit 1
+fi
+echo "libtintwell1:i386: the $(wc -l <"$cmp_dir/32-deb.txt") calls agree with the 64-bit build"
+tw_deb_remove "${pkgs[@]}"
+trap 'rm -rf "$stage"' EXIT

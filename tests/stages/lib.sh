@@ -10,6 +10,7 @@ tw_configure() {
   cmake -S "$TINTWELL_ROOT" -B "$TINTWELL_BUILD_ROOT/$name" -DCMAKE_BUILD_TYPE=Release \
     -DTINTWELL_WERROR=ON -DTINTWELL_TESTS=ON -DTINTWELL_TOOLS=ON -DTINTWELL_EXAMPLES=ON \
     -DTINTWELL_BENCH=OFF -DTINTWELL_FUZZ=OFF -DTINTWELL_SANITIZE=OFF -DTINTWELL_TSAN=OFF \
+    -DTINTWELL_DOCS=OFF \
     "$@" >/dev/null
 }
 
@@ -44,4 +45,37 @@ tw_need() {
     [ -e "$f" ] || { echo "missing: $f (not built by this stage's build)" >&2; missing=1; }
   done
   return $missing
+}
+
+# tw_hosts DIR PREFIX LIBDIR CFLAG [CMAKE-ARGS...]: builds the C and C++
+# hosts of examples/consumer in DIR against the tintwell installed under
+# PREFIX (library in LIBDIR), once through find_package and once through
+# pkg-config as a Makefile would use it, and runs the four programs. CFLAG
+# (-m32, or "") goes to the pkg-config builds, CMAKE-ARGS to the CMake one.
+# PREFIX /usr is the system's own: found with no search path at all.
+tw_hosts() {
+  local dir=$1 prefix=$2 libdir=$3 cflag=$4
+  shift 4
+  local ex=$TINTWELL_ROOT/examples/consumer
+  local run=(env) search=() pcpath=()
+  if [ "$prefix" != /usr ]; then
+    run=(env LD_LIBRARY_PATH="$libdir")
+    search=(-DCMAKE_PREFIX_PATH="$prefix")
+  fi
+  if [ "$prefix" != /usr ] || [ -n "$cflag" ]; then
+    pcpath=(env PKG_CONFIG_LIBDIR="$libdir/pkgconfig")
+  fi
+  cmake -S "$ex" -B "$dir/cmake" "${search[@]}" "$@" >/dev/null
+  cmake --build "$dir/cmake" -j"$TINTWELL_JOBS" >/dev/null
+  "${run[@]}" "$dir/cmake/host_c"
+  "${run[@]}" "$dir/cmake/host_cpp"
+  [ "$("${pcpath[@]}" pkg-config --modversion tintwell)" = 1.7.0 ]
+  # shellcheck disable=SC2046,SC2086
+  cc $cflag -std=c99 -Wall -Wextra -Werror "$ex/host.c" -o "$dir/pc_host_c" \
+    $("${pcpath[@]}" pkg-config --cflags --libs tintwell)
+  # shellcheck disable=SC2046,SC2086
+  c++ $cflag -std=c++17 -Wall -Wextra -Werror "$ex/host.cpp" -o "$dir/pc_host_cpp" \
+    $("${pcpath[@]}" pkg-config --cflags --libs tintwell)
+  "${run[@]}" "$dir/pc_host_c"
+  "${run[@]}" "$dir/pc_host_cpp"
 }
