@@ -7,8 +7,8 @@
  * COLOUR_OK, or a code with bit 31 set (@ref results). This header compiles as
  * C99 and as C++.
  *
- * Conventions shared by every function (the @ref conventions page has the
- * measured details):
+ * Conventions shared by every function (@ref conventions; the @ref guide
+ * measures where they differ from other libraries):
  * - Tristimulus values carry no fixed scale: a sample and the white passed
  *   with it must be on the same one (0..1 or 0..100 alike). CIECAM02 alone
  *   expects the white's Y near 100.
@@ -124,7 +124,7 @@ typedef struct colour {
   double b;   /**< CIELAB b*. */
   double Cab; /**< CIELAB chroma C*ab. */
   /** CIELAB hue angle in radians, −π/2 to π/2: the one-argument arctangent atan(b* / a*), 0 for
-   * a* = 0. */
+   * a* = 0 (@ref guide_cielab gives CIE's hue angle in degrees). */
   double hab;
 } colour;
 
@@ -287,7 +287,7 @@ TINTWELL_API uint32_t Colour_JuddVosCorrection(colour* c2, colour c1);
 /**
  * @defgroup cielab CIELAB
  * @brief CIE 1976 L*a*b* relative to a reference white, in the CIE 15 form
- * with the historical constants 0.008856 and 7.787.
+ * with the historical constants 0.008856 and 7.787 (@ref guide_cielab).
  * @{
  */
 
@@ -469,7 +469,7 @@ TINTWELL_API uint32_t Colour_Luv2Yxy(colour* outYxy, CIELUVColour inLuv, colour 
 /**
  * @defgroup ciecam02 CIECAM02
  * @brief The CIECAM02 colour appearance model (CIE 159:2004), forward and
- * inverse.
+ * inverse (@ref guide_ciecam02).
  *
  * The viewing conditions are worked out anew on every call from the white,
  * Yb, La and the surround. Sample and white share one scale, and the model
@@ -512,7 +512,7 @@ TINTWELL_API uint32_t Colour_XYZ2JCh(double* J, double* C, double* h, colour inX
  *
  * Follows the inverse of CIE 159:2004, with the post-adaptation responses
  * computed back from coefficients rounded to five places; a forward–inverse
- * round trip is therefore close but not exact. J = 0
+ * round trip is therefore close but not exact (@ref guide_ciecam02). J = 0
  * with C = 0, and a negative J or C, give NaN.
  *
  * @param[out] outXYZ receives @c X, @c Y and @c Z on success; no other member
@@ -569,7 +569,7 @@ TINTWELL_API uint32_t Colour_XYZ2JChQMsH(double* J, double* C, double* h, double
 /**
  * @defgroup difference Colour differences
  * @brief CIE76, CIE94, CIEDE2000 and ΔE*uv between two colours under one
- * white.
+ * white (@ref guide_differences).
  *
  * The CIELAB differences convert both colours with @ref Colour_XYZ2Lab and
  * fail with @ref COLOUR_E_FAIL, writing nothing, when a component of the white
@@ -633,7 +633,8 @@ TINTWELL_API uint32_t Colour_cieDeltaE94(double* dE94, colour first, colour seco
  * Dalal 2005).
  *
  * The published formula with kL = kC = kH = 1, and with π = 3.1415926535 in
- * every conversion between degrees and radians. Symmetric in the two colours.
+ * every conversion between degrees and radians (@ref guide_differences
+ * measures what that changes). Symmetric in the two colours.
  *
  * @param[out] dE2000 receives ΔE00 on success.
  * @param first the first colour; only @c X, @c Y, @c Z are read.
@@ -676,7 +677,7 @@ TINTWELL_API uint32_t Colour_CIEDeltaEuv(double* dEuv, colour first, colour seco
 /**
  * @defgroup temperature Colour temperature
  * @brief The chromaticity of a colour temperature, and the correlated colour
- * temperature of a chromaticity.
+ * temperature of a chromaticity (@ref guide_temperature).
  * @{
  */
 
@@ -866,7 +867,7 @@ TINTWELL_API uint32_t Colour_ConvUsingMatrix(double* vo1, double* vo2, double* v
 /**
  * @defgroup standards Standard primaries, white points and tone curves
  * @brief Reference data of the display and television standards of
- * @ref colour_standard. All direct style.
+ * @ref colour_standard (@ref guide_tone). All direct style.
  * @{
  */
 

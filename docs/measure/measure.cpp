@@ -1,0 +1,441 @@
+// Measures the figures that the guide pages of docs/ state, through the library
+// and against Little CMS. Each subcommand prints the block one page quotes; the
+// docs stage (tests/stages/12-docs.sh) checks that the pages quote what it
+// prints. Inputs are fixed grids or a seeded generator, so a run is repeatable.
+//
+//   tintwell_measure scales | cielab | hue | ciede2000 | cie94 | ciecam02 | cct DATA-DIR
+#include <lcms2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/colours.h"
+#include "tintwell/tintwell.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+using tw_test::xyz;
+
+colour scaled(colour c, double k) {
+  return xyz(c.X * k, c.Y * k, c.Z * k);
+}
+
+const colour kD65 = tw_test::D65();
+
+// Uniform doubles from a fixed seed: the 53 high bits of mt19937_64, whose
+// sequence the C++ standard fixes.
+class Uniform {
+ public:
+  double operator()(double lo, double hi) {
+    return lo + (hi - lo) * static_cast<double>(gen_() >> 11) * 0x1p-53;
+  }
+
+ private:
+  std::mt19937_64 gen_{20240515};
+};
+
+// The largest magnitude seen, with a description of where.
+struct Largest {
+  double value = 0;
+  std::string where;
+  void add(double v, const std::function<std::string()>& at) {
+    if (std::fabs(v) > value) {
+      value = std::fabs(v);
+      where = at();
+    }
+  }
+};
+
+std::string fmt(const char* f, double v) {
+  char s[64];
+  std::snprintf(s, sizeof s, f, v);
+  return s;
+}
+
+// A difference at the level of rounding, as a power of ten at least twice as
+// large: its last digits depend on the platform's libm (see the platforms page).
+std::string rounding(double v) {
+  if (v == 0) return "0";
+  double bound = std::pow(10.0, std::floor(std::log10(v)) + 1);
+  if (v > bound / 2) bound *= 10;
+  return "< " + fmt("%g", bound);
+}
+
+// CIELAB through the library: L, a, b, Cab, hab of the result.
+colour to_lab(colour sample, colour white) {
+  colour out = tw_test::zeroed();
+  Colour_XYZ2Lab(&out, sample, white);
+  return out;
+}
+
+cmsCIELab lcms_lab(colour sample, colour white) {
+  const cmsCIEXYZ s = {sample.X, sample.Y, sample.Z}, w = {white.X, white.Y, white.Z};
+  cmsCIELab out;
+  cmsXYZ2Lab(&w, &out, &s);
+  return out;
+}
+
+// XYZ of a CIELAB colour, against the white, through the library.
+colour xyz_of_lab(double L, double a, double b, colour white) {
+  colour out = tw_test::zeroed();
+  Colour_Lab2XYZ(&out, tw_test::lab(L, a, b), white);
+  return out;
+}
+
+// The sRGB RGB -> XYZ handle built by the library from its own standard data.
+void* srgb_matrix() {
+  colour rgbw[5];
+  Colour_getStandardRGBWgamutValue(rgbw, StdSRGB);
+  void* h = nullptr;
+  Colour_GetMatrix(&h, RGB2XYZ, rgbw[0], rgbw[1], rgbw[2], rgbw[3]);
+  return h;
+}
+
+colour apply(void* h, double r, double g, double b) {
+  colour c = tw_test::zeroed();
+  Colour_ConvUsingMatrix(&c.X, &c.Y, &c.Z, h, r, g, b);
+  return c;
+}
+
+// Scales: the library's results depend on the ratio of sample to white only,
+// except in CIECAM02.
+void scales(const std::string&) {
+  void* m = srgb_matrix();
+  const colour white = apply(m, 1, 1, 1);
+  Uniform u;
+  Largest dL, da, db;
+  const int n = 100000;
+  for (int i = 0; i < n; ++i) {
+    const colour s = apply(m, u(0, 1), u(0, 1), u(0, 1));
+    const colour one = to_lab(s, white), hundred = to_lab(scaled(s, 100), scaled(white, 100));
+    dL.add(one.L - hundred.L, [] { return ""; });
+    da.add(one.a - hundred.a, [] { return ""; });
+    db.add(one.b - hundred.b, [] { return ""; });
+  }
+  Colour_ReleaseMatrix(&m);
+  std::printf("CIELAB of %d sRGB colours, sample and white on 0..1, then both on 0..100:\n", n);
+  std::printf("  largest difference: L* %s, a* %s, b* %s\n", rounding(dL.value).c_str(),
+              rounding(da.value).c_str(), rounding(db.value).c_str());
+  const colour grey = xyz(0.18 * 95.047, 18, 0.18 * 108.883);
+  std::printf("grey of Y = 18 on 0..100 against the D65 white:\n");
+  std::printf("  white on 0..100: L* = %.4g\n", to_lab(grey, scaled(kD65, 100)).L);
+  std::printf("  white on 0..1:   L* = %.4g\n", to_lab(grey, kD65).L);
+  const colour sample = xyz(19.31, 23.93, 10.14), cam_white = xyz(98.88, 90.0, 32.03);
+  std::printf("CIECAM02, the CIE 159:2004 example (La = 200 cd/m^2):\n");
+  for (double k : {1.0, 0.01}) {
+    double J, C, h;
+    Colour_XYZ2JCh(&J, &C, &h, scaled(sample, k), scaled(cam_white, k), 18 * k, 200,
+                   ciecam02_average);
+    std::printf("  white Y = %-4g Yb = %-4g J = %.6g, C = %.6g, h = %.6g\n", 90 * k, 18 * k, J, C,
+                h);
+  }
+}
+
+// CIELAB's historical constants against the exact ones of CIE 15:2004 (Little
+// CMS): each coordinate driven by one ratio, the others held at 1.
+void cielab(const std::string&) {
+  const colour one = xyz(1, 1, 1);
+  Largest dL, da, db, above;
+  const double edge = 216.0 / 24389;
+  auto visit = [&](double t) {
+    const std::string at = fmt("%.7g", t);
+    const colour n = to_lab(xyz(t, t, t), one), ax = to_lab(xyz(t, 1, 1), one),
+                 bz = to_lab(xyz(1, 1, t), one);
+    const cmsCIELab ln = lcms_lab(xyz(t, t, t), one), lx = lcms_lab(xyz(t, 1, 1), one),
+                    lz = lcms_lab(xyz(1, 1, t), one);
+    dL.add(n.L - ln.L, [&] { return at; });
+    da.add(ax.a - lx.a, [&] { return at; });
+    db.add(bz.b - lz.b, [&] { return at; });
+    if (t > edge) {
+      above.add(n.L - ln.L, [&] { return at; });
+      above.add(ax.a - lx.a, [&] { return at; });
+      above.add(bz.b - lz.b, [&] { return at; });
+    }
+  };
+  for (int i = 0; i <= 1000000; ++i) visit(i * 1e-6);
+  for (int i = 0; i <= 1000000; ++i) visit(0.0088 + i * 1e-10);
+  std::printf("CIELAB, library against Little CMS (216/24389, 841/108), ratios 0..1:\n");
+  std::printf("  largest |dL*| = %.3g at Y/Yn = %s\n", dL.value, dL.where.c_str());
+  std::printf("  largest |da*| = %.3g at X/Xn = %s\n", da.value, da.where.c_str());
+  std::printf("  largest |db*| = %.3g at Z/Zn = %s\n", db.value, db.where.c_str());
+  std::printf("  largest difference with every ratio above 216/24389: %.3g\n", above.value);
+}
+
+// The one-argument hue hab against CIE's atan2 hue in degrees (Little CMS's
+// cmsLab2LCh), on random colours.
+void hue(const std::string&) {
+  Uniform u;
+  const int n = 1000000;
+  int same = 0;
+  Largest from_ab, from_hab;
+  for (int i = 0; i < n; ++i) {
+    const colour c = to_lab(xyz(u(0, 1), u(0, 1), u(0, 1)), kD65);
+    const cmsCIELab l = {c.L, c.a, c.b};
+    cmsCIELCh lch;
+    cmsLab2LCh(&lch, &l);
+    const double deg = c.hab * 180 / kPi;
+    if (std::fabs(deg - lch.h) < 1e-9) ++same;
+    double h = std::atan2(c.b, c.a) * 180 / kPi;
+    if (h < 0) h += 360;
+    from_ab.add(h - lch.h, [] { return ""; });
+    // From hab: 180 added for a* < 0, 360 for a* > 0 with b* < 0.
+    const double k = c.a < 0 ? 180 : (c.b < 0 ? 360 : 0);
+    from_hab.add(deg + k - lch.h, [] { return ""; });
+  }
+  std::printf("hue of %d random colours, against Little CMS's cmsLab2LCh (degrees):\n", n);
+  std::printf("  hab * 180/pi equals it for %.3g%% of them (a* > 0, b* >= 0)\n", 100.0 * same / n);
+  std::printf("  atan2(b*, a*) * 180/pi, + 360 below 0: largest difference %s\n",
+              rounding(from_ab.value).c_str());
+  std::printf("  hab * 180/pi + 180 (a* < 0) or + 360 (a* > 0, b* < 0): largest difference %s\n",
+              rounding(from_hab.value).c_str());
+}
+
+struct LabPair {
+  double L1, a1, b1, L2, a2, b2;
+};
+
+double lcms_de2000(const LabPair& p) {
+  const cmsCIELab a = {p.L1, p.a1, p.b1}, b = {p.L2, p.a2, p.b2};
+  return cmsCIE2000DeltaE(&a, &b, 1, 1, 1);
+}
+
+double de2000(const LabPair& p) {
+  return dE2k::DeltaE00(p.L1, p.a1, p.b1, p.L2, p.a2, p.b2);
+}
+
+// Within 1e-5 degrees of a branch of the hue rules (|h2' - h1'| = 180 or
+// h1' + h2' = 360), where the two values of pi may take different branches.
+bool near_branch(const LabPair& p) {
+  double a1p, a2p, C1p, C2p, h1, h2;
+  dE2k::culcC(p.a1, p.b1, p.a2, p.b2, &a1p, &a2p, &C1p, &C2p);
+  dE2k::culch(a1p, a2p, p.b1, p.b2, &h1, &h2);
+  return std::fabs(std::fabs(h1 - h2) - 180) < 1e-5 || std::fabs(h1 + h2 - 360) < 1e-5;
+}
+
+std::vector<std::vector<double>> read_csv(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::vector<double>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#' || !(std::isdigit(line[0]) || line[0] == '-')) continue;
+    std::vector<double> row;
+    std::stringstream ss(line);
+    std::string cell;
+    while (std::getline(ss, cell, ',')) row.push_back(std::stod(cell));
+    rows.push_back(row);
+  }
+  if (rows.empty()) {
+    std::fprintf(stderr, "no data in %s\n", path.c_str());
+    std::exit(1);
+  }
+  return rows;
+}
+
+// CIEDE2000 with pi = 3.1415926535 against Little CMS, which takes pi in full.
+void ciede2000(const std::string& data) {
+  Largest published, full;
+  int pair = 0;
+  for (const auto& r : read_csv(data + "/ciede2000_sharma2005.csv")) {
+    ++pair;
+    const LabPair p = {r[0], r[1], r[2], r[3], r[4], r[5]};
+    published.add(de2000(p) - r[6], [&] { return std::to_string(pair); });
+    full.add(de2000(p) - lcms_de2000(p), [&] { return std::to_string(pair); });
+  }
+  std::printf("CIEDE2000, the 34 pairs of Sharma, Wu and Dalal (2005):\n");
+  std::printf("  largest difference from the published four decimals: %.2g (pair %s)\n",
+              published.value, published.where.c_str());
+  std::printf("  largest difference from full pi (Little CMS): %.2g (pair %s)\n", full.value,
+              full.where.c_str());
+  Uniform u;
+  const int n = 1000000;
+  for (double spread : {5.0, 200.0}) {
+    Largest abs, rel;
+    int skipped = 0;
+    for (int i = 0; i < n; ++i) {
+      LabPair p;
+      p.L1 = u(0, 100), p.a1 = u(-100, 100), p.b1 = u(-100, 100);
+      p.L2 = std::clamp(p.L1 + u(-spread, spread), 0.0, 100.0);
+      p.a2 = std::clamp(p.a1 + u(-spread, spread), -100.0, 100.0);
+      p.b2 = std::clamp(p.b1 + u(-spread, spread), -100.0, 100.0);
+      if (near_branch(p)) {
+        ++skipped;
+        continue;
+      }
+      const double ours = de2000(p), theirs = lcms_de2000(p);
+      abs.add(ours - theirs, [] { return ""; });
+      rel.add((ours - theirs) / theirs, [] { return ""; });
+    }
+    std::printf(
+        "  %d random pairs, coordinates apart by up to %g: largest difference %.2g,"
+        " relative %.2g; left out, near a hue branch: %d\n",
+        n, spread, abs.value, rel.value, skipped);
+  }
+}
+
+// CIE94's reference colour, Little CMS's symmetric variant, and CIE76's
+// unsigned hue difference, on random pairs of nearby colours.
+void cie94(const std::string&) {
+  Uniform u;
+  const int n = 1000000;
+  Largest swap, lcms, same_hue;
+  int negative = 0;
+  for (int i = 0; i < n; ++i) {
+    const colour p = xyz_of_lab(u(20, 97), u(-80, 80), u(-80, 80), kD65);
+    const colour q0 = to_lab(p, kD65);
+    const colour q = xyz_of_lab(q0.L + u(-3, 3), q0.a + u(-3, 3), q0.b + u(-3, 3), kD65);
+    double d12, d21, dE, dL, dC, dH;
+    Colour_cieDeltaE94(&d12, p, q, kD65, 1, 1, 1);
+    Colour_cieDeltaE94(&d21, q, p, kD65, 1, 1, 1);
+    swap.add((d12 - d21) / d12, [] { return ""; });
+    const colour lp = to_lab(p, kD65), lq = to_lab(q, kD65);
+    const cmsCIELab a = {lp.L, lp.a, lp.b}, b = {lq.L, lq.a, lq.b};
+    lcms.add((d12 - cmsCIE94DeltaE(&a, &b)) / d12, [] { return ""; });
+    // The same hue angle, another chroma and lightness: dH is 0 but for rounding.
+    const double k = u(0.5, 1.5);
+    const colour r = xyz_of_lab(q0.L + u(-3, 3), q0.a * k, q0.b * k, kD65);
+    Colour_cieDeltaE(&dE, &dL, &dC, &dH, p, r, kD65);
+    if (dE * dE - dL * dL - dC * dC < 0) ++negative;
+    same_hue.add(dH, [] { return ""; });
+  }
+  std::printf("%d random pairs up to 3 apart in L*, a*, b*, L* from 20 to 97:\n", n);
+  std::printf("  CIE94, the colours swapped: largest relative change %.2g\n", swap.value);
+  std::printf(
+      "  CIE94 against Little CMS's cmsCIE94DeltaE (mean chroma): largest relative"
+      " difference %.2g\n",
+      lcms.value);
+  std::printf("%d random pairs of one hue angle (a*, b* scaled alike), L* up to 3 apart:\n", n);
+  std::printf("  CIE76 dH: dE^2 - dL^2 - dC^2 negative (dH = 0) in %.0f%% of them; largest dH %s\n",
+              100.0 * negative / n, rounding(same_hue.value).c_str());
+}
+
+// CIECAM02: forward then inverse under three viewing conditions, and the
+// correlates of the spectrum locus.
+void ciecam02(const std::string& data) {
+  void* m = srgb_matrix();
+  const colour white = scaled(apply(m, 1, 1, 1), 100);
+  const struct {
+    const char* name;
+    double La, Yb;
+    ciecam02_surround surround;
+  } conditions[] = {{"average, La = 318.31, Yb = 20", 318.31, 20, ciecam02_average},
+                    {"dim,     La = 31.83,  Yb = 20", 31.83, 20, ciecam02_dim},
+                    {"dark,    La = 4,      Yb = 10", 4, 10, ciecam02_dark}};
+  const int n = 100000;
+  std::printf("CIECAM02 forward then inverse, %d sRGB colours under D65 (Y = 100):\n", n);
+  for (const auto& vc : conditions) {
+    Uniform u;
+    Largest rel;
+    int nan = 0;
+    for (int i = 0; i < n; ++i) {
+      const colour s = scaled(apply(m, u(0, 1), u(0, 1), u(0, 1)), 100);
+      double J, C, h;
+      Colour_XYZ2JCh(&J, &C, &h, s, white, vc.Yb, vc.La, vc.surround);
+      colour back = tw_test::zeroed();
+      Colour_JCh2XYZ(&back, J, C, h, white, vc.Yb, vc.La, vc.surround);
+      if (std::isnan(J) || std::isnan(back.Y)) {
+        ++nan;
+        continue;
+      }
+      const double e = std::hypot(back.X - s.X, back.Y - s.Y, back.Z - s.Z);
+      rel.add(e / std::hypot(s.X, s.Y, s.Z), [] { return ""; });
+    }
+    std::printf("  %s: largest relative error %.2g; NaN for %d\n", vc.name, rel.value, nan);
+  }
+  Colour_ReleaseMatrix(&m);
+  int nan = 0, rows = 0;
+  double first = 0, last = 0;
+  for (const auto& r : read_csv(data + "/cie1931_2deg_1nm.csv")) {
+    ++rows;
+    const double k = 20 / (r[1] + r[2] + r[3]);  // light of X + Y + Z = 20
+    double J, C, h;
+    Colour_XYZ2JCh(&J, &C, &h, xyz(r[1] * k, r[2] * k, r[3] * k), white, 20, 318.31,
+                   ciecam02_average);
+    if (std::isnan(J)) {
+      if (nan++ == 0) first = r[0];
+      last = r[0];
+    }
+  }
+  std::printf("monochromatic light of X + Y + Z = 20, %d wavelengths 380..780 nm (average):\n",
+              rows);
+  std::printf("  NaN correlates for %d of them", nan);
+  if (nan > 0) std::printf(", from %g to %g nm", first, last);
+  std::printf("\n");
+}
+
+double mccamy(double x, double y) {
+  double t = 0;
+  COLOUR_xy2tmp(&t, x, y);
+  return t;
+}
+
+double robertson(double x, double y) {
+  const cmsCIExyY p = {x, y, 1};
+  double t = 0;
+  cmsTempFromWhitePoint(&t, &p);
+  return t;
+}
+
+// McCamy's cubic against Little CMS's cmsTempFromWhitePoint (Robertson's
+// isotemperature lines), along both loci of Colour_tmp2xy.
+void cct(const std::string&) {
+  struct Span {
+    double lo = 1e300, hi = -1e300, at_lo = 0, at_hi = 0;
+    void add(double v, double T) {
+      if (v < lo) lo = v, at_lo = T;
+      if (v > hi) hi = v, at_hi = T;
+    }
+  };
+  auto locus = [](const char* name, int from, int to, int step) {
+    Span mc, rb, diff;
+    for (int T = from; T <= to; T += step) {
+      double x, y;
+      COLOUR_tmp2xy(&x, &y, T);
+      const double a = mccamy(x, y), b = robertson(x, y);
+      mc.add(a - T, T);
+      rb.add(b - T, T);
+      diff.add(a - b, T);
+    }
+    std::printf("%s, %d..%d K every %d K:\n", name, from, to, step);
+    std::printf("  McCamy - T:      %+.3g K (at %g K) to %+.3g K (at %g K)\n", mc.lo, mc.at_lo,
+                mc.hi, mc.at_hi);
+    std::printf("  Robertson - T:   %+.3g K (at %g K) to %+.3g K (at %g K)\n", rb.lo, rb.at_lo,
+                rb.hi, rb.at_hi);
+    std::printf("  McCamy - Robertson: %+.3g K (at %g K) to %+.3g K (at %g K)\n", diff.lo,
+                diff.at_lo, diff.hi, diff.at_hi);
+  };
+  locus("Planckian locus", 2000, 3499, 1);
+  locus("daylight locus", 4000, 25000, 10);
+  locus("daylight locus", 4000, 12500, 10);
+  const colour in = tw_test::xy(0.3127, 0.329);
+  colour out = tw_test::zeroed();
+  Colour_xy2tmp(&out, in);
+  std::printf("x = 0.3127, y = 0.329: McCamy %.6g K, tmp = %lu\n", mccamy(in.x, in.y), out.tmp);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::map<std::string, void (*)(const std::string&)> commands = {
+      {"scales", scales}, {"cielab", cielab},     {"hue", hue}, {"ciede2000", ciede2000},
+      {"cie94", cie94},   {"ciecam02", ciecam02}, {"cct", cct}};
+  const auto c = argc == 3 ? commands.find(argv[1]) : commands.end();
+  if (c == commands.end()) {
+    std::fprintf(stderr, "usage: %s COMMAND DATA-DIR; commands:", argv[0]);
+    for (const auto& [name, f] : commands) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  c->second(argv[2]);
+  return 0;
+}
