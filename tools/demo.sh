@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../cmake/ensure-packages.sh
 . "$root/cmake/ensure-packages.sh"
-ensure_packages cmake make g++ libcli11-dev nlohmann-json3-dev
+ensure_packages cmake make g++ libcli11-dev
 build=${TINTWELL_BUILD_ROOT:-$root/build}/demo
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_TESTS=OFF -DTINTWELL_TOOLS=ON \
   -DTINTWELL_EXAMPLES=OFF -DTINTWELL_BENCH=OFF -DTINTWELL_FUZZ=OFF -DTINTWELL_SANITIZE=OFF \

@@ -1,77 +1,117 @@
 // ciecam02: the CIECAM02 colour appearance model (CIE 159:2004), forward and
 // inverse.
 #include <CLI/CLI.hpp>
-#include <map>
 #include <memory>
 
+#include "batch.h"
 #include "commands.h"
 #include "common.h"
+#include "standards.h"
 
 namespace tool {
+namespace {
 
-void add_ciecam02(CLI::App& app) {
-  struct Options {
-    std::string white = "D65";
-    double white_Y = 100.0;
-    double La = 64.0;
-    double Yb = 20.0;
-    ciecam02_surround surround = ciecam02_average;
-    bool inverse = false;
-    std::vector<std::string> values;
-    Output out;
-  };
+struct Options {
+  std::string white = "D65";
+  double white_Y = 1.0;
+  CLI::Option* white_Y_given = nullptr;
+  double La = 64.0;
+  double Yb = 0.2;
+  CLI::Option* Yb_given = nullptr;
+  ciecam02_surround surround = ciecam02_average;
+  bool inverse = false;
+  std::vector<std::string> values;
+  Output out;
+};
+
+colour scaled(colour c, double f) {
+  c.X *= f;
+  c.Y *= f;
+  c.Z *= f;
+  return c;
+}
+
+const char* kSetup = "the viewing conditions cannot be set up (Yw, La or Yb is 0)";
+
+// CIE 159 puts the white at Y = 100 (the post-adaptation compression divides
+// by 100), so the tool's values are scaled by 100 / --scale on the way in and
+// back on the way out: a file on 0..1 gives the standard's correlates.
+void run(Context& ctx, const Options& o) {
+  const double f = 100 / ctx.settings.scale;
+  const colour white_t = parse_white(
+      ctx, o.white, o.white_Y_given->count() ? std::optional(o.white_Y) : std::nullopt, "--white");
+  const colour white = scaled(white_t, f);
+  const double Yb = o.Yb_given->count() ? o.Yb * f : 20;
+  RowShape shape;
+  if (o.inverse) {
+    shape = {
+        {"J", "C", "h"}, {{"X"}, {"Y"}, {"Z"}}, "undefined: J is 0 or a cone response is negative"};
+    run_rows(ctx, o.out, o.values, shape, [&](const double* v, double* out, Row& row) {
+      colour c = zero_colour();
+      if (!row.ok(Colour_JCh2XYZ(&c, v[0], v[1], v[2], white, Yb, o.La, o.surround), "X Y Z",
+                  "Colour_JCh2XYZ", kSetup))
+        return;
+      out[0] = c.X / f;
+      out[1] = c.Y / f;
+      out[2] = c.Z / f;
+    });
+    return;
+  }
+  shape = {{"X", "Y", "Z"},
+           {{"J"}, {"C"}, {"h"}, {"Q"}, {"M"}, {"s"}, {"H"}},
+           "undefined: a cone response is negative"};
+  run_rows(ctx, o.out, o.values, shape, [&](const double* v, double* out, Row& row) {
+    colour in = zero_colour();
+    in.X = v[0];
+    in.Y = v[1];
+    in.Z = v[2];
+    row.check_scale(in.Y, white_t.Y);
+    double r[7];
+    if (row.ok(Colour_XYZ2JChQMsH(&r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], scaled(in, f),
+                                  white, Yb, o.La, o.surround),
+               "J C h Q M s H", "Colour_XYZ2JChQMsH", kSetup))
+      std::copy(r, r + 7, out);
+  });
+}
+
+}  // namespace
+
+void add_ciecam02(CLI::App& app, Context& ctx) {
   auto o = std::make_shared<Options>();
   auto* sub = app.add_subcommand(
       "ciecam02", "CIECAM02 appearance correlates J C h Q M s H of XYZ colours, or XYZ of J C h");
   sub->alias("cam02");
-  sub->add_option(
-      "VALUES", o->values,
-      "X Y Z of each colour, or J C h with --inverse (default: rows on standard input)");
+  sub->add_option("VALUES", o->values,
+                  "X Y Z of each colour, or J C h with --inverse; or files of rows ('-': standard "
+                  "input); default: rows on standard input");
   sub->add_option("-w,--white", o->white, "Adopted white: D50, D65, dci, a standard, x,y or X,Y,Z")
       ->default_str("D65");
-  sub->add_option("--white-Y", o->white_Y,
-                  "Luminance Y of a white given by name or x,y; samples on the same scale")
-      ->default_str("100");
-  sub->add_option("--La", o->La, "Luminance of the adapting field, cd/m2")->default_str("64");
-  sub->add_option("--Yb", o->Yb, "Luminance factor of the background, on the white's scale")
-      ->default_str("20");
+  o->white_Y_given =
+      sub->add_option("--white-Y", o->white_Y,
+                      "Luminance Y of a white given by name or x,y (default: the --scale)")
+          ->check(finite_number());
+  sub->add_option("--La", o->La, "Luminance of the adapting field, cd/m2")
+      ->default_str("64")
+      ->check(finite_number());
+  o->Yb_given = sub->add_option("--Yb", o->Yb,
+                                "Luminance factor of the background on the tool's scale "
+                                "(default: 20 % of the scale, 0.2 or 20)")
+                    ->check(finite_number());
   const std::vector<std::pair<std::string, ciecam02_surround>> surrounds = {
       {"average", ciecam02_average}, {"dim", ciecam02_dim}, {"dark", ciecam02_dark}};
   sub->add_option("-s,--surround", o->surround, "Surround: average, dim or dark")
       ->transform(choice(surrounds))
       ->default_str("average");
   sub->add_flag("-i,--inverse", o->inverse, "Convert J C h (hue angle in degrees) back to XYZ");
-  add_output_options(*sub, o->out);
+  add_output_options(*sub, o->out, with_file | with_columns | with_ndjson);
   sub->footer(
-      "The model expects the white's Y near 100 and samples on the same scale.\n\n"
-      "Examples:\n  tintwell ciecam02 --white 95.05,100,108.88 --La 318.31 19.31 23.93 10.14\n"
+      "Columns: J C h Q M s H, or X Y Z with --inverse. XYZ values, the white and Yb are on the "
+      "tool's scale (--scale); the model sees them scaled to a white of Y = 100, as CIE 159:2004 "
+      "expects, so the same data gives the same correlates on either scale.\n\n"
+      "Examples:\n  tintwell ciecam02 --white 0.9505,1,1.0888 --La 318.31 0.1931 0.2393 0.1014\n"
+      "  tintwell --scale 100 ciecam02 -w 98.88,90,32.03 --La 200 --Yb 18 19.31 23.93 10.14\n"
       "  tintwell ciecam02 --inverse 41.73 0.1 219");
-  sub->callback([o] {
-    const colour white = parse_white(o->white, o->white_Y, "--white");
-    const char* hint = "the viewing conditions cannot be set up (Yw, La or Yb is 0)";
-    Table t;
-    if (o->inverse) {
-      t.columns = {"X", "Y", "Z"};
-      run_rows(o->values, {"J", "C", "h"}, t, o->out, [&](const std::vector<double>& v) {
-        colour out = zero_colour();
-        check(Colour_JCh2XYZ(&out, v[0], v[1], v[2], white, o->Yb, o->La, o->surround),
-              "Colour_JCh2XYZ", hint);
-        return std::vector<Cell>{out.X, out.Y, out.Z};
-      });
-      return;
-    }
-    t.columns = {"J", "C", "h", "Q", "M", "s", "H"};
-    run_rows(o->values, {"X", "Y", "Z"}, t, o->out, [&](const std::vector<double>& v) {
-      colour in = zero_colour();
-      in.X = v[0];
-      in.Y = v[1];
-      in.Z = v[2];
-      double J, C, h, Q, M, s, H;
-      check(Colour_XYZ2JChQMsH(&J, &C, &h, &Q, &M, &s, &H, in, white, o->Yb, o->La, o->surround),
-            "Colour_XYZ2JChQMsH", hint);
-      return std::vector<Cell>{J, C, h, Q, M, s, H};
-    });
-  });
+  on_run(sub, ctx, [&ctx, o] { run(ctx, *o); });
 }
 
 }  // namespace tool

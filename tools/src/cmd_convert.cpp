@@ -1,11 +1,12 @@
 // convert: between XYZ, xy, Yxy, CIELAB, CIE 1976 u'v' and CIELUV;
 // judd-vos: the Judd-Vos modification of a chromaticity.
 #include <CLI/CLI.hpp>
-#include <map>
 #include <memory>
 
+#include "batch.h"
 #include "commands.h"
 #include "common.h"
+#include "standards.h"
 
 namespace tool {
 namespace {
@@ -13,21 +14,32 @@ namespace {
 enum class Space { xyz, xy, yxy, lab, uv, luv };
 
 struct SpaceInfo {
+  const char* quantity;  // for messages
   std::vector<std::string> inputs;
   std::vector<std::string> outputs;
   bool luminance;  // chromaticity alone (xy, u'v') cannot reach XYZ
 };
 
 const SpaceInfo& info(Space s) {
-  static const std::map<Space, SpaceInfo> table = {
-      {Space::xyz, {{"X", "Y", "Z"}, {"X", "Y", "Z"}, true}},
-      {Space::xy, {{"x", "y"}, {"x", "y"}, false}},
-      {Space::yxy, {{"Y", "x", "y"}, {"Y", "x", "y"}, true}},
-      {Space::lab, {{"L", "a", "b"}, {"L", "a", "b", "Cab", "hab"}, true}},
-      {Space::uv, {{"u'", "v'"}, {"u'", "v'"}, false}},
-      {Space::luv, {{"L", "u", "v"}, {"L", "u", "v"}, true}},
+  static const SpaceInfo table[] = {
+      {"XYZ", {"X", "Y", "Z"}, {"X", "Y", "Z"}, true},
+      {"xy", {"x", "y"}, {"x", "y"}, false},
+      {"Yxy", {"Y", "x", "y"}, {"Y", "x", "y"}, true},
+      {"L*a*b*", {"L", "a", "b"}, {"L", "a", "b", "Cab", "hab", "atan_ba_rad"}, true},
+      {"u'v'", {"u'", "v'"}, {"u'", "v'"}, false},
+      {"L*u*v*", {"L", "u", "v"}, {"L", "u", "v"}, true},
   };
-  return table.at(s);
+  return table[static_cast<int>(s)];
+}
+
+// The output columns: the library's CIELAB hue (radians, single-argument
+// arctangent) only on request, and only where the library computed it.
+std::vector<Column> columns(Space from, Space to) {
+  std::vector<Column> c;
+  for (const auto& name : info(to).outputs)
+    if (name != "atan_ba_rad" || from != Space::lab)
+      c.push_back({name, Column::real, name != "atan_ba_rad"});
+  return c;
 }
 
 struct Values {
@@ -36,7 +48,7 @@ struct Values {
   CIELUVColour luv{0, 0, 0};
 };
 
-Values load(Space s, const std::vector<double>& v) {
+Values load(Space s, const double* v) {
   Values r;
   switch (s) {
     case Space::xyz:
@@ -61,89 +73,79 @@ Values load(Space s, const std::vector<double>& v) {
   return r;
 }
 
-std::vector<Cell> store(Space s, const Values& r) {
+// With library_hue, CIELAB output ends with the record's own hue member.
+void store(Space s, const Values& r, double* out, bool library_hue) {
+  auto put = [out](std::initializer_list<double> v) { std::copy(v.begin(), v.end(), out); };
   switch (s) {
     case Space::xyz:
-      return {r.c.X, r.c.Y, r.c.Z};
+      return put({r.c.X, r.c.Y, r.c.Z});
     case Space::xy:
-      return {r.c.x, r.c.y};
+      return put({r.c.x, r.c.y});
     case Space::yxy:
-      return {r.c.Y, r.c.x, r.c.y};
+      return put({r.c.Y, r.c.x, r.c.y});
     case Space::lab:
-      return {r.c.L, r.c.a, r.c.b, r.c.Cab, r.c.hab};
+      put({r.c.L, r.c.a, r.c.b, r.c.Cab, cie_hue_degrees(r.c.a, r.c.b)});
+      if (library_hue) out[5] = r.c.hab;
+      return;
     case Space::uv:
-      return {r.uv.u, r.uv.v};
+      return put({r.uv.u, r.uv.v});
     case Space::luv:
-      return {r.luv.L, r.luv.u, r.luv.v};
+      return put({r.luv.L, r.luv.u, r.luv.v});
   }
-  return {};
 }
 
 const char* kZeroSum = "X + Y + Z is 0";
 const char* kZeroWhite = "a component of the white is 0";
 const char* kDenominator = "a denominator is near zero (a black colour, or a degenerate white)";
+const char* kLuvInverse = "L*, the white's Y or v' is near zero";
 
-void to_xyz(Space from, Values& r, const colour& white) {
+bool to_xyz(Space from, Values& r, const colour& white, Row& row) {
   switch (from) {
-    case Space::xyz:
-      break;
     case Space::yxy:
-      check(Colour_Yxy2XYZ(&r.c, r.c), "Colour_Yxy2XYZ", "y is 0");
-      break;
+      return row.ok(Colour_Yxy2XYZ(&r.c, r.c), "XYZ", "Colour_Yxy2XYZ", "y is 0");
     case Space::lab:
-      check(Colour_Lab2XYZ(&r.c, r.c, white), "Colour_Lab2XYZ");
-      break;
+      return row.ok(Colour_Lab2XYZ(&r.c, r.c, white), "XYZ", "Colour_Lab2XYZ");
     case Space::luv:
-      check(Colour_Luv2XYZ(&r.c, r.luv, white), "Colour_Luv2XYZ",
-            "L* or the white's luminance is near zero, or v' is");
-      break;
+      return row.ok(Colour_Luv2XYZ(&r.c, r.luv, white), "XYZ", "Colour_Luv2XYZ", kLuvInverse);
     default:
-      break;
+      return true;
   }
 }
 
-void from_xyz(Space to, Values& r, const colour& white) {
+bool from_xyz(Space to, Values& r, const colour& white, Row& row) {
   switch (to) {
-    case Space::xyz:
-      break;
     case Space::xy:
-      check(Colour_XYZ2xy(&r.c, r.c), "Colour_XYZ2xy", kZeroSum);
-      break;
+      return row.ok(Colour_XYZ2xy(&r.c, r.c), "xy", "Colour_XYZ2xy", kZeroSum);
     case Space::yxy:
-      check(Colour_XYZ2Yxy_UsingOneStruct(&r.c), "Colour_XYZ2Yxy_UsingOneStruct", kZeroSum);
-      break;
+      return row.ok(Colour_XYZ2Yxy_UsingOneStruct(&r.c), "Yxy", "Colour_XYZ2Yxy_UsingOneStruct",
+                    kZeroSum);
     case Space::lab:
-      check(Colour_XYZ2Lab(&r.c, r.c, white), "Colour_XYZ2Lab", kZeroWhite);
-      break;
+      return row.ok(Colour_XYZ2Lab(&r.c, r.c, white), "L*a*b*", "Colour_XYZ2Lab", kZeroWhite);
     case Space::uv:
-      check(Colour_XYZ2uv_CIE1976(&r.uv, r.c), "Colour_XYZ2uv_CIE1976", kDenominator);
-      break;
+      return row.ok(Colour_XYZ2uv_CIE1976(&r.uv, r.c), "u'v'", "Colour_XYZ2uv_CIE1976",
+                    kDenominator);
     case Space::luv:
-      check(Colour_XYZ2Luv(&r.luv, r.c, white), "Colour_XYZ2Luv", kDenominator);
-      break;
+      return row.ok(Colour_XYZ2Luv(&r.luv, r.c, white), "L*u*v*", "Colour_XYZ2Luv", kDenominator);
+    default:
+      return true;
   }
 }
 
 // Uses the library's direct conversion where it has one, else goes through XYZ.
-std::vector<Cell> convert(Space from, Space to, const std::vector<double>& v, const colour& white) {
-  Values r = load(from, v);
-  if (from == to) return store(to, r);
-  if ((from == Space::xy || from == Space::yxy) && to == Space::uv) {
-    check(Colour_xy2uv_CIE1976(&r.uv, r.c), "Colour_xy2uv_CIE1976", "12y - 2x + 3 is near zero");
-  } else if (from == Space::uv && to == Space::xy) {
-    check(Colour_uv2xy_CIE1976(&r.c, r.uv), "Colour_uv2xy_CIE1976", "6u' - 16v' + 12 is near zero");
-  } else if (from == Space::yxy && to == Space::xy) {
-    // The chromaticity is already there.
-  } else if (from == Space::yxy && to == Space::luv) {
-    check(Colour_Yxy2Luv(&r.luv, r.c, white), "Colour_Yxy2Luv", kDenominator);
-  } else if (from == Space::luv && to == Space::yxy) {
-    check(Colour_Luv2Yxy(&r.c, r.luv, white), "Colour_Luv2Yxy",
-          "L* or the white's luminance is near zero");
-  } else {
-    to_xyz(from, r, white);
-    from_xyz(to, r, white);
-  }
-  return store(to, r);
+bool convert(Space from, Space to, Values& r, const colour& white, Row& row) {
+  if (from == Space::lab && to == Space::lab) r.c.Cab = cie_chroma(r.c.a, r.c.b);
+  if (from == to || (from == Space::yxy && to == Space::xy)) return true;
+  if ((from == Space::xy || from == Space::yxy) && to == Space::uv)
+    return row.ok(Colour_xy2uv_CIE1976(&r.uv, r.c), "u'v'", "Colour_xy2uv_CIE1976",
+                  "12y - 2x + 3 is near zero");
+  if (from == Space::uv && to == Space::xy)
+    return row.ok(Colour_uv2xy_CIE1976(&r.c, r.uv), "xy", "Colour_uv2xy_CIE1976",
+                  "6u' - 16v' + 12 is near zero");
+  if (from == Space::yxy && to == Space::luv)
+    return row.ok(Colour_Yxy2Luv(&r.luv, r.c, white), "L*u*v*", "Colour_Yxy2Luv", kDenominator);
+  if (from == Space::luv && to == Space::yxy)
+    return row.ok(Colour_Luv2Yxy(&r.c, r.luv, white), "Yxy", "Colour_Luv2Yxy", kLuvInverse);
+  return to_xyz(from, r, white, row) && from_xyz(to, r, white, row);
 }
 
 const std::vector<std::pair<std::string, Space>> kSpaces = {
@@ -154,13 +156,32 @@ struct ConvertOptions {
   Space from = Space::xyz, to = Space::xyz;
   std::string white = "D65";
   double white_Y = 1.0;
+  CLI::Option* white_Y_given = nullptr;
   std::vector<std::string> values;
   Output out;
 };
 
+void run_convert(Context& ctx, const ConvertOptions& o) {
+  const SpaceInfo& from = info(o.from);
+  if (!from.luminance && info(o.to).luminance)
+    throw UsageError("FROM: " + std::string(o.from == Space::xy ? "xy" : "uv") +
+                     " carries no luminance and converts only to xy or uv; give yxy instead");
+  const colour white = parse_white(
+      ctx, o.white, o.white_Y_given->count() ? std::optional(o.white_Y) : std::nullopt, "--white");
+  // The sample's Y, where the conversion weighs it against the white's.
+  const bool relative = o.to == Space::lab || o.to == Space::luv;
+  const int Y = !relative ? -1 : o.from == Space::xyz ? 1 : o.from == Space::yxy ? 0 : -1;
+  RowShape shape{from.inputs, columns(o.from, o.to)};
+  run_rows(ctx, o.out, o.values, shape, [&](const double* in, double* out, Row& row) {
+    if (Y >= 0) row.check_scale(in[Y], white.Y);
+    Values r = load(o.from, in);
+    if (convert(o.from, o.to, r, white, row)) store(o.to, r, out, o.from != Space::lab);
+  });
+}
+
 }  // namespace
 
-void add_convert(CLI::App& app) {
+void add_convert(CLI::App& app, Context& ctx) {
   auto o = std::make_shared<ConvertOptions>();
   auto* sub = app.add_subcommand("convert",
                                  "Convert colours between XYZ, xy, Yxy, CIELAB (lab), CIE 1976 "
@@ -171,54 +192,53 @@ void add_convert(CLI::App& app) {
   sub->add_option("TO", o->to, "Space of the output: xyz, xy, yxy, lab, uv, luv")
       ->required()
       ->transform(choice(kSpaces));
-  sub->add_option("VALUES", o->values, "The colours' components (default: rows on standard input)");
+  sub->add_option("VALUES", o->values,
+                  "Colours as numbers, or files of rows ('-': standard input); default: rows on "
+                  "standard input");
   sub->add_option("-w,--white", o->white,
                   "Reference white for lab and luv: D50, D65, dci, a standard, x,y or X,Y,Z")
       ->default_str("D65");
-  sub->add_option("--white-Y", o->white_Y, "Luminance Y of a white given by name or x,y")
-      ->default_str("1");
-  add_output_options(*sub, o->out);
+  o->white_Y_given =
+      sub->add_option("--white-Y", o->white_Y,
+                      "Luminance Y of a white given by name or x,y (default: the --scale)")
+          ->check(finite_number());
+  add_output_options(*sub, o->out, with_file | with_columns | with_ndjson);
   sub->footer(
-      "CIELAB output: L a b, chroma Cab and hue angle hab in radians (the single-argument "
-      "arctangent of b/a). xy and u'v' carry no luminance: they convert only into each other.\n\n"
+      "Columns: X Y Z, x y, Y x y, L a b Cab hab, u' v', L u v. hab is the CIE hue angle "
+      "atan2(b*, a*) in degrees, 0 to 360; the library's own record member (atan(b*/a*) in "
+      "radians) is the column atan_ba_rad, written only when -c names it. Input rows with a "
+      "header are read by column name, so the tool's own CSV output can be read back. xy and u'v' "
+      "carry no luminance: they convert only into each other.\n\n"
       "Examples:\n  tintwell convert xyz lab 0.4124 0.2126 0.0193\n"
       "  tintwell convert lab xyz --white D50 50,20,-10\n"
-      "  printf '0.4124 0.2126 0.0193\\n0.3576 0.7152 0.1192\\n' | tintwell convert xyz luv -f "
-      "csv");
-  sub->callback([o] {
-    const SpaceInfo& from = info(o->from);
-    const SpaceInfo& to = info(o->to);
-    if (!from.luminance && to.luminance)
-      throw UsageError("FROM: " + std::string(o->from == Space::xy ? "xy" : "uv") +
-                       " carries no luminance and converts only to xy or uv; give yxy instead");
-    const colour white = parse_white(o->white, o->white_Y, "--white");
-    Table t;
-    t.columns = to.outputs;
-    run_rows(o->values, from.inputs, t, o->out,
-             [&](const std::vector<double>& v) { return convert(o->from, o->to, v, white); });
-  });
+      "  tintwell --scale 100 convert xyz lab -f csv measurements.txt\n"
+      "  tintwell convert xyz lab -f csv rows.txt | tintwell convert lab xyz");
+  on_run(sub, ctx, [&ctx, o] { run_convert(ctx, *o); });
 }
 
-void add_judd_vos(CLI::App& app) {
+void add_judd_vos(CLI::App& app, Context& ctx) {
   struct Options {
     std::vector<std::string> values;
     Output out;
   };
   auto o = std::make_shared<Options>();
   auto* sub = app.add_subcommand("judd-vos", "Judd-Vos modification of chromaticities x, y");
-  sub->add_option("VALUES", o->values, "x y of each colour (default: rows on standard input)");
-  add_output_options(*sub, o->out);
-  sub->footer("Example:\n  tintwell judd-vos 0.3127 0.329");
-  sub->callback([o] {
-    Table t;
-    t.columns = {"x'", "y'"};
-    run_rows(o->values, {"x", "y"}, t, o->out, [](const std::vector<double>& v) {
-      colour in = zero_colour(), out = zero_colour();
+  sub->add_option("VALUES", o->values,
+                  "x y of each colour, or files of rows ('-': standard input); default: rows on "
+                  "standard input");
+  add_output_options(*sub, o->out, with_file | with_columns | with_ndjson);
+  sub->footer("Columns: x' y'.\n\nExample:\n  tintwell judd-vos 0.3127 0.329");
+  on_run(sub, ctx, [&ctx, o] {
+    RowShape shape{{"x", "y"}, {{"x'"}, {"y'"}}};
+    run_rows(ctx, o->out, o->values, shape, [](const double* v, double* out, Row& row) {
+      colour in = zero_colour(), c = zero_colour();
       in.x = v[0];
       in.y = v[1];
-      check(Colour_JuddVosCorrection(&out, in), "Colour_JuddVosCorrection",
-            "the denominator 1 + 0.03845x + 0.01496y is 0");
-      return std::vector<Cell>{out.x, out.y};
+      if (row.ok(Colour_JuddVosCorrection(&c, in), "x' y'", "Colour_JuddVosCorrection",
+                 "the denominator 1 + 0.03845x + 0.01496y is 0")) {
+        out[0] = c.x;
+        out[1] = c.y;
+      }
     });
   });
 }

@@ -5,6 +5,8 @@
 
 #include "commands.h"
 #include "common.h"
+#include "output.h"
+#include "standards.h"
 
 namespace tool {
 
@@ -38,27 +40,48 @@ ToneTable tone_table(const std::string& name, unsigned size, double white_Y, dou
 
 namespace {
 
-void write_cube(std::ostream& os, const ToneTable& t, int precision) {
-  os << "# " << t.title << ", made by tintwell " TINTWELL_TOOL_VERSION "\n"
-     << "TITLE \"" << t.name << " tone curve\"\n"
-     << "LUT_1D_SIZE " << t.values.size() << "\n"
-     << "DOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
+void write_cube(OutFile& os, const ToneTable& t, int precision) {
+  os.put("# " + t.title + ", made by tintwell " TINTWELL_TOOL_VERSION "\n" + "TITLE \"" + t.name +
+         " tone curve\"\n" + "LUT_1D_SIZE " + std::to_string(t.values.size()) + "\n" +
+         "DOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n");
   for (double v : t.values) {
     const std::string s = format_number(v, precision);
-    os << s << ' ' << s << ' ' << s << '\n';
+    os.put(s + ' ' + s + ' ' + s + '\n');
   }
+}
+
+struct CurveOptions {
+  std::string name;
+  unsigned size = 0;
+  double white_Y = 1.0, black_Y = 0.0;
+  CLI::Option* white_Y_given = nullptr;
+  Output out;
+};
+
+void run_curve(Context& ctx, const CurveOptions& o) {
+  const double white_Y = o.white_Y_given->count() ? o.white_Y : ctx.settings.scale;
+  const ToneTable t = tone_table(o.name, o.size, white_Y, o.black_Y);
+  if (o.out.format == Format::cube && !o.out.columns.empty())
+    throw UsageError("--columns: not with --format cube");
+  OutFile file(o.out.file);
+  if (o.out.format == Format::cube) {
+    write_cube(file, t, o.out.precision);
+  } else {
+    TableWriter table(file, o.out, {{"code", Column::integer}, {"V"}, {"linear"}});
+    const double last = static_cast<double>(t.values.size() - 1);
+    for (size_t i = 0; i < t.values.size(); ++i) {
+      const double row[3] = {static_cast<double>(i), static_cast<double>(i) / last, t.values[i]};
+      table.row(row);
+    }
+    table.finish();
+  }
+  file.commit();
 }
 
 }  // namespace
 
-void add_curve(CLI::App& app) {
-  struct Options {
-    std::string name;
-    unsigned size = 0;
-    double white_Y = 100.0, black_Y = 0.0;
-    Output out;
-  };
-  auto o = std::make_shared<Options>();
+void add_curve(CLI::App& app, Context& ctx) {
+  auto o = std::make_shared<CurveOptions>();
   auto* sub = app.add_subcommand(
       "curve", "A standard's tone table or the L* curve: linear light for each code value");
   sub->add_option("CURVE", o->name,
@@ -66,63 +89,67 @@ void add_curve(CLI::App& app) {
       ->required();
   sub->add_option("-n,--size", o->size, "Entries: 256 or 1024 (default 256; 1024 for pq and hlg)")
       ->check(CLI::Range(1u, 65536u));
-  sub->add_option("--white-Y", o->white_Y, "White luminance of the L* curve")->default_str("100");
-  sub->add_option("--black-Y", o->black_Y, "Black luminance of the L* curve")->default_str("0");
-  add_output_options(*sub, o->out, true, true);
+  o->white_Y_given = sub->add_option("--white-Y", o->white_Y,
+                                     "White luminance of the L* curve (default: the --scale)")
+                         ->check(finite_number());
+  sub->add_option("--black-Y", o->black_Y, "Black luminance of the L* curve")
+      ->default_str("0")
+      ->check(finite_number());
+  add_output_options(*sub, o->out, with_file | with_columns | with_ndjson | with_cube);
   sub->footer(
       "Columns: code value, V = code / (entries - 1), linear light (0 black, 1 white; PQ: 1 is "
       "10000 cd/m2).\n\nExamples:\n  tintwell curve srgb\n"
-      "  tintwell curve pq -f cube -o pq.cube\n  tintwell curve lstar --black-Y 0.5 -f csv");
-  sub->callback([o] {
-    const ToneTable t = tone_table(o->name, o->size, o->white_Y, o->black_Y);
-    Sink sink(o->out.file);
-    if (o->out.format == Format::cube) {
-      write_cube(sink.stream(), t, o->out.precision);
-      return;
-    }
-    Table table;
-    table.columns = {"code", "V", "linear"};
-    const double last = static_cast<double>(t.values.size() - 1);
-    for (size_t i = 0; i < t.values.size(); ++i)
-      table.rows.push_back({static_cast<double>(i), static_cast<double>(i) / last, t.values[i]});
-    write_table(sink.stream(), table, o->out);
-  });
+      "  tintwell curve pq -f cube -o pq.cube\n  tintwell curve lstar --black-Y 0.005 -f csv");
+  on_run(sub, ctx, [&ctx, o] { run_curve(ctx, *o); });
 }
 
-void add_standards(CLI::App& app) {
+namespace {
+
+std::vector<Cell> standard_row(const StandardInfo& s) {
+  std::vector<Cell> row = {std::string(s.name)};
+  colour c[5];
+  if (s.primaries) {
+    check(Colour_getStandardRGBWgamutValue(c, s.index), "Colour_getStandardRGBWgamutValue");
+    for (int i = 0; i < 3; ++i) row.insert(row.end(), {c[i].x, c[i].y});
+  } else {
+    row.resize(7);
+  }
+  if (s.white) {
+    check(Colour_getStandardWhitePointValue(c, s.index), "Colour_getStandardWhitePointValue");
+    row.insert(row.end(), {c[0].x, c[0].y});
+  } else {
+    row.resize(9);
+  }
+  std::vector<double> sizes;
+  for (unsigned n : {256u, 1024u}) {
+    std::vector<double> lut(n);
+    if (Colour_getStandardLut(lut.data(), n, s.index) == COLOUR_OK) sizes.push_back(n);
+  }
+  row.insert(row.end(), {sizes, std::string(s.title)});
+  return row;
+}
+
+}  // namespace
+
+void add_standards(CLI::App& app, Context& ctx) {
   auto out = std::make_shared<Output>();
   auto* sub = app.add_subcommand(
       "standards", "The standards the library knows, with primaries, white points and tables");
-  add_output_options(*sub, *out);
-  sub->footer("Example:\n  tintwell standards -f json");
-  sub->callback([out] {
-    Table t;
-    t.columns = {"name", "xr", "yr", "xg", "yg", "xb", "yb", "xw", "yw", "tables", "title"};
-    for (const auto& s : standards()) {
-      std::vector<Cell> row = {std::string(s.name)};
-      colour c[5];
-      if (s.primaries) {
-        check(Colour_getStandardRGBWgamutValue(c, s.index), "Colour_getStandardRGBWgamutValue");
-        for (int i = 0; i < 3; ++i) row.insert(row.end(), {c[i].x, c[i].y});
-      } else {
-        row.resize(7);
-      }
-      if (s.white) {
-        check(Colour_getStandardWhitePointValue(c, s.index), "Colour_getStandardWhitePointValue");
-        row.insert(row.end(), {c[0].x, c[0].y});
-      } else {
-        row.resize(9);
-      }
-      std::string sizes;
-      for (unsigned n : {256u, 1024u}) {
-        std::vector<double> lut(n);
-        if (Colour_getStandardLut(lut.data(), n, s.index) == COLOUR_OK)
-          sizes += (sizes.empty() ? "" : " ") + std::to_string(n);
-      }
-      row.insert(row.end(), {sizes, std::string(s.title)});
-      t.rows.push_back(row);
-    }
-    write_table(std::cout, t, *out);
+  add_output_options(*sub, *out, with_file | with_columns | with_ndjson);
+  sub->footer(
+      "Columns: name, xr yr xg yg xb yb (primaries), xw yw (white), tables (the sizes of its tone "
+      "tables), title.\n\nExample:\n  tintwell standards -f json");
+  on_run(sub, ctx, [out] {
+    OutFile file(out->file);
+    std::vector<Column> columns = {{"name", Column::text, true, 9}};
+    for (const char* n : {"xr", "yr", "xg", "yg", "xb", "yb", "xw", "yw"})
+      columns.push_back({n, Column::real, true, 6});
+    columns.push_back({"tables", Column::text, true, 8});
+    columns.push_back({"title", Column::text});
+    TableWriter table(file, *out, columns);
+    for (const auto& s : standards()) table.row(standard_row(s));
+    table.finish();
+    file.commit();
   });
 }
 

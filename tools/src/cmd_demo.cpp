@@ -53,8 +53,10 @@ void demo() {
 
   step(4, "Colour_XYZ2Lab(&lab, XYZ, white)", Colour_XYZ2Lab(&t, t, white));
   check(Colour_XYZ2Lab(&s, s, white), "Colour_XYZ2Lab");
-  std::printf("   target   L* = %.4f, a* = %.4f, b* = %.4f\n", t.L, t.a, t.b);
-  std::printf("   measured L* = %.4f, a* = %.4f, b* = %.4f\n", s.L, s.a, s.b);
+  for (const colour* c : {&t, &s})
+    std::printf("   %-8s L* = %.4f, a* = %.4f, b* = %.4f, C*ab = %.4f, h_ab = %.2f deg\n",
+                c == &t ? "target" : "measured", c->L, c->a, c->b, c->Cab,
+                cie_hue_degrees(c->a, c->b));
 
   double dE00 = 0;
   step(5, "Colour_cieDeltaE2000(&dE00, target, measured, white)",
@@ -72,11 +74,11 @@ void demo() {
 
 }  // namespace
 
-void add_demo(CLI::App& app) {
+void add_demo(CLI::App& app, Context& ctx) {
   auto* sub = app.add_subcommand(
       "demo", "Walk through a conversion: sRGB primaries, matrix, XYZ, CIELAB, CIEDE2000");
   sub->footer("Example:\n  tintwell demo");
-  sub->callback(demo);
+  on_run(sub, ctx, demo);
 }
 
 }  // namespace tool

@@ -1,12 +1,12 @@
 // matrix: RGB/XYZ matrices from a standard's or given primaries and white,
 // combined source to target, normalised, and applied to colours.
 #include <CLI/CLI.hpp>
-#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 
+#include "batch.h"
 #include "commands.h"
 #include "common.h"
+#include "standards.h"
 
 namespace tool {
 namespace {
@@ -27,15 +27,21 @@ void build(Matrix& m, direction dir, const Primaries& p) {
   check(Colour_GetMatrix(m.out(), dir, p.red, p.green, p.blue, p.white), "Colour_GetMatrix");
 }
 
-Primaries primaries(const std::string& spec, const std::string& white, const std::string& option,
-                    const std::string& white_option) {
+Primaries primaries(Context& ctx, const std::string& spec, const std::string& white,
+                    const std::string& option, const std::string& white_option) {
   Primaries p = parse_primaries(spec, option);
   if (!white.empty()) {
-    const colour w = parse_white(white, 1.0, white_option);
+    const colour w = parse_white(ctx, white, std::nullopt, white_option);
     p.white.x = w.x;
     p.white.y = w.y;
   }
   return p;
+}
+
+std::string json_list(const std::vector<std::string>& names) {
+  std::string r;
+  for (const auto& n : names) r += (r.empty() ? "\"" : ", \"") + n + "\"";
+  return "[" + r + "]";
 }
 
 void write_matrix(const Matrix& m, const std::vector<std::string>& rows,
@@ -44,31 +50,31 @@ void write_matrix(const Matrix& m, const std::vector<std::string>& rows,
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
       check(Colour_GetMatrixValue(&v[r][c], m.get(), r, c), "Colour_GetMatrixValue");
-  if (out.format == Format::json) {
-    nlohmann::ordered_json j = {
-        {"rows", rows}, {"columns", cols}, {"matrix", nlohmann::ordered_json::array()}};
-    for (const auto& row : v) {
-      nlohmann::ordered_json r = nlohmann::ordered_json::array();
-      for (double d : row)
-        r.push_back(
-            out.precision > 0 ? std::strtod(format_number(d, out.precision).c_str(), nullptr) : d);
-      j["matrix"].push_back(r);
+  OutFile file(out.file);
+  if (out.format == Format::json || out.format == Format::ndjson) {
+    std::string j =
+        "{\"rows\": " + json_list(rows) + ", \"columns\": " + json_list(cols) + ", \"matrix\": [";
+    for (int r = 0; r < 3; ++r) {
+      j += r ? ", [" : "[";
+      for (int c = 0; c < 3; ++c) j += (c ? ", " : "") + format_number(v[r][c], out.precision);
+      j += "]";
     }
-    std::cout << j.dump(2) << '\n';
-    return;
+    file.put(j + "]}\n");
+  } else {
+    std::vector<Column> columns = {{"", Column::text, true, 2}};
+    for (const auto& c : cols) columns.push_back({c});
+    TableWriter t(file, out, columns);
+    for (int r = 0; r < 3; ++r) t.row({rows[r], v[r][0], v[r][1], v[r][2]});
+    t.finish();
   }
-  Table t;
-  t.columns = {""};
-  t.columns.insert(t.columns.end(), cols.begin(), cols.end());
-  for (int r = 0; r < 3; ++r) t.rows.push_back({rows[r], v[r][0], v[r][1], v[r][2]});
-  write_table(std::cout, t, out);
+  file.commit();
 }
 
-void run(const Options& o) {
+void run(Context& ctx, const Options& o) {
   if (o.from.empty()) throw UsageError("--from: a standard or eight numbers is required");
   if (o.inverse && !o.to.empty())
     throw UsageError("--inverse: not with --to, which already gives an RGB to RGB matrix");
-  const Primaries src = primaries(o.from, o.white, "--from", "--white");
+  const Primaries src = primaries(ctx, o.from, o.white, "--from", "--white");
   Matrix m;
   std::vector<std::string> rows = {"X", "Y", "Z"}, cols = {"R", "G", "B"};
   if (o.to.empty()) {
@@ -76,7 +82,7 @@ void run(const Options& o) {
     if (o.inverse) std::swap(rows, cols);
   } else {
     // RGB of the source to XYZ, then XYZ to RGB of the target.
-    const Primaries dst = primaries(o.to, o.to_white, "--to", "--to-white");
+    const Primaries dst = primaries(ctx, o.to, o.to_white, "--to", "--to-white");
     Matrix first, second;
     build(first, RGB2XYZ, src);
     build(second, XYZ2RGB, dst);
@@ -91,22 +97,26 @@ void run(const Options& o) {
   }
   if (!o.apply) {
     if (!o.values.empty()) throw UsageError("VALUES: given without --apply");
+    if (!o.out.columns.empty()) throw UsageError("--columns: only with --apply");
     write_matrix(m, rows, cols, o.out);
     return;
   }
-  Table t;
-  t.columns = rows;
-  run_rows(o.values, cols, t, o.out, [&](const std::vector<double>& v) {
+  // XYZ is on the tool's scale; the matrices take and give RGB 0..1 and Y 0..1.
+  const double in_scale = cols[0] == "X" ? ctx.settings.scale : 1;
+  const double out_scale = rows[0] == "X" ? ctx.settings.scale : 1;
+  RowShape shape{cols, {{rows[0]}, {rows[1]}, {rows[2]}}};
+  run_rows(ctx, o.out, o.values, shape, [&](const double* v, double* out, Row& row) {
     double r[3];
-    check(Colour_ConvUsingMatrix(&r[0], &r[1], &r[2], m.get(), v[0], v[1], v[2]),
-          "Colour_ConvUsingMatrix");
-    return std::vector<Cell>{r[0], r[1], r[2]};
+    if (row.ok(Colour_ConvUsingMatrix(&r[0], &r[1], &r[2], m.get(), v[0] / in_scale,
+                                      v[1] / in_scale, v[2] / in_scale),
+               "RGB", "Colour_ConvUsingMatrix"))
+      for (int k = 0; k < 3; ++k) out[k] = r[k] * out_scale;
   });
 }
 
 }  // namespace
 
-void add_matrix(CLI::App& app) {
+void add_matrix(CLI::App& app, Context& ctx) {
   auto o = std::make_shared<Options>();
   auto* sub = app.add_subcommand(
       "matrix", "RGB to XYZ matrices (and back, or RGB to RGB) from primaries and a white");
@@ -125,13 +135,17 @@ void add_matrix(CLI::App& app) {
       ->transform(choice(norms));
   sub->add_flag("-a,--apply", o->apply,
                 "Apply the matrix to colours from VALUES or standard input instead of printing it");
-  sub->add_option("VALUES", o->values, "Three components a colour, with --apply");
-  add_output_options(*sub, o->out);
+  sub->add_option(
+      "VALUES", o->values,
+      "Three components a colour, or files of rows ('-': standard input), with --apply");
+  add_output_options(*sub, o->out, with_file | with_columns | with_ndjson);
   sub->footer(
+      "Columns with --apply: X Y Z (on the tool's --scale), R G B, or R' G' B'. RGB values run "
+      "from 0 to 1.\n\n"
       "Examples:\n  tintwell matrix --from srgb\n  tintwell matrix --from srgb --inverse\n"
       "  tintwell matrix --from bt709 --to bt2020 --apply 1 0 0\n"
       "  tintwell matrix --from dci-p3 --white D65 --normalize max-row");
-  sub->callback([o] { run(*o); });
+  on_run(sub, ctx, [&ctx, o] { run(ctx, *o); });
 }
 
 }  // namespace tool

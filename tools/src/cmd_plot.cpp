@@ -1,20 +1,28 @@
 // plot chromaticity: a CIE 1931 xy diagram with the spectral, Planckian and
-// daylight loci and the gamuts of chosen standards; plot curve: tone curves.
+// daylight loci, the gamuts of chosen standards and measured points; plot
+// curve: tone curves.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "batch.h"
 #include "commands.h"
 #include "common.h"
+#include "output.h"
+#include "standards.h"
 #include "svg.h"
 
 namespace tool {
 namespace {
 
-// The CIE 1931 2-degree observer at 1 nm, 380-780 nm, as the library holds it
-// (generated from the published table): wavelength, xbar, ybar, zbar.
-#include "tintwell/cmf02.inc"
+// The CIE 1931 2-degree standard colorimetric observer at 1 nm, 380-780 nm:
+// wavelength, xbar, ybar, zbar; generated at build time from the published
+// table in data/cie1931_2deg_1nm.csv.
+const double kObserver[][4] = {
+#include "cie1931_2deg.inc"
+};
 
 const char* const kPalette[] = {"#d62728", "#1f77b4", "#2ca02c", "#9467bd",
                                 "#ff7f0e", "#8c564b", "#e377c2", "#17becf"};
@@ -22,23 +30,21 @@ const char* colour_of(size_t i) {
   return kPalette[i % (sizeof kPalette / sizeof kPalette[0])];
 }
 
-// Chromaticity of a black body by Planck's law summed over the CIE 1931
-// observer, for the stretches of the locus outside the library's Planckian
-// range (2000 K to 3500 K).
-Point planck_xy(double T) {
-  const double c2 = 1.4387768775039337e-2;  // second radiation constant, m K (CODATA 2018)
-  double X = 0, Y = 0, Z = 0;
-  for (const auto& row : cmf02) {
-    const double l = row[0] * 1e-9;
-    const double M = 1.0 / (std::pow(l, 5) * (std::exp(c2 / (l * T)) - 1.0));
-    X += M * row[1];
-    Y += M * row[2];
-    Z += M * row[3];
-  }
-  return {X / (X + Y + Z), Y / (X + Y + Z)};
+// The colour mixed with `white` parts of white: a fill that stays its own
+// colour where others lie beside it.
+std::string tint(const char* hex, double white) {
+  unsigned rgb[3];
+  std::sscanf(hex + 1, "%2x%2x%2x", &rgb[0], &rgb[1], &rgb[2]);
+  char out[8];
+  auto mix = [white](unsigned c) {
+    return static_cast<unsigned>(std::lround(c + (255 - c) * white));
+  };
+  std::snprintf(out, sizeof out, "#%02x%02x%02x", mix(rgb[0]), mix(rgb[1]), mix(rgb[2]));
+  return out;
 }
 
-// The library's chromaticity of T; false when T is outside its range.
+// The library's chromaticity of T (Planckian 2000-3499 K, daylight
+// 4000-25000 K); false outside.
 bool library_xy(double T, Point& p) {
   colour in = zero_colour(), out = zero_colour();
   in.tmp = static_cast<unsigned long>(T);
@@ -47,73 +53,168 @@ bool library_xy(double T, Point& p) {
   return true;
 }
 
-// A tick across the curve through p, from the direction q - p.
-void tick(Svg& svg, const Axes& ax, Point p, Point q, double side, const std::string& label) {
-  const Point a = ax.map(p.first, p.second), b = ax.map(q.first, q.second);
-  const double dx = b.first - a.first, dy = b.second - a.second;
-  const double len = std::hypot(dx, dy);
-  if (len == 0) return;
-  const double nx = -dy / len * side, ny = dx / len * side;
-  svg.line({a.first - nx * 5, a.second - ny * 5}, {a.first + nx * 5, a.second + ny * 5},
-           "stroke=\"#404040\"");
-  svg.text({a.first + nx * 12, a.second + ny * 12 + 4}, label,
-           std::string("font-size=\"10\" text-anchor=\"") +
-               (std::abs(nx) < 0.5 ? "middle"
-                : nx < 0           ? "end"
-                                   : "start") +
-               "\"");
+std::vector<Point> mapped(const Axes& ax, const std::vector<Point>& xy) {
+  std::vector<Point> r;
+  for (const auto& p : xy) r.push_back(ax.map(p.first, p.second));
+  return r;
 }
 
-void spectral_locus(Svg& svg, const Axes& ax) {
-  svg.open_group("spectral-locus");
-  std::vector<Point> pts;
-  for (const auto& row : cmf02) {
-    const double s = (row[1] + row[2]) + row[3];
-    pts.push_back(ax.map(row[1] / s, row[2] / s));
+Point unit(double dx, double dy) {
+  const double len = std::hypot(dx, dy);
+  return len > 0 ? Point{dx / len, dy / len} : Point{0, -1};
+}
+
+// Directions to try for a label beside a curve at a point with normal n:
+// the preferred side, then the other, then above and below.
+std::vector<Point> beside(Point n) {
+  return {n, {-n.first, -n.second}, {0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+}
+
+bool inside(Point p, const std::vector<Point>& poly) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Point a = poly[i], b = poly[j];
+    if ((a.second > p.second) != (b.second > p.second) &&
+        p.first < a.first + (p.second - a.second) * (b.first - a.first) / (b.second - a.second))
+      in = !in;
   }
+  return in;
+}
+
+std::vector<Point> spectral_xy() {
+  std::vector<Point> pts;
+  for (const auto& row : kObserver) {
+    const double s = (row[1] + row[2]) + row[3];
+    pts.push_back({row[1] / s, row[2] / s});
+  }
+  return pts;
+}
+
+// ---------------------------------------------------------------------------
+// The area inside the spectral locus in the colours it stands for: each
+// chromaticity at Y = 1 to XYZ, to linear sRGB by the library's matrix,
+// clipped to the gamut, scaled to its largest component and encoded with
+// the sRGB tone curve (the library's table, inverted).
+
+class SrgbEncoder {
+ public:
+  SrgbEncoder() : lut_(1024) {
+    colour rgbw[5];
+    check(Colour_getStandardRGBWgamutValue(rgbw, StdSRGB), "Colour_getStandardRGBWgamutValue");
+    check(Colour_GetMatrix(m_.out(), XYZ2RGB, rgbw[0], rgbw[1], rgbw[2], rgbw[3]),
+          "Colour_GetMatrix");
+    check(Colour_getStandardLut(lut_.data(), 1024, StdSRGB), "Colour_getStandardLut");
+  }
+  // "#rrggbb" of a chromaticity, or "" when the library cannot convert it.
+  std::string colour_of(double x, double y) const {
+    colour c = zero_colour(), XYZ = zero_colour();
+    c.x = x;
+    c.y = y;
+    c.Y = 1;
+    double rgb[3];
+    if (Colour_Yxy2XYZ(&XYZ, c) != COLOUR_OK ||
+        Colour_ConvUsingMatrix(&rgb[0], &rgb[1], &rgb[2], m_.get(), XYZ.X, XYZ.Y, XYZ.Z) !=
+            COLOUR_OK)
+      return "";
+    const double top = std::max({rgb[0], rgb[1], rgb[2]});
+    char hex[8];
+    unsigned v[3];
+    for (int k = 0; k < 3; ++k) v[k] = code(std::max(rgb[k], 0.0) / top);
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", v[0], v[1], v[2]);
+    return hex;
+  }
+
+ private:
+  // The 8-bit code whose sRGB value is `linear`: the table searched and
+  // interpolated between its two neighbouring entries.
+  unsigned code(double linear) const {
+    const auto hi = std::upper_bound(lut_.begin(), lut_.end(), linear);
+    if (hi == lut_.begin()) return 0;
+    if (hi == lut_.end()) return 255;
+    const size_t k = static_cast<size_t>(hi - lut_.begin()) - 1;
+    const double V = (static_cast<double>(k) + (linear - lut_[k]) / (lut_[k + 1] - lut_[k])) / 1023;
+    return static_cast<unsigned>(std::lround(V * 255));
+  }
+  Matrix m_;
+  std::vector<double> lut_;
+};
+
+void spectral_fill(Svg& svg, const Axes& ax, const std::vector<Point>& locus) {
+  const SrgbEncoder srgb;
+  svg.clip_path("spectral-clip", mapped(ax, locus));
+  svg.open_group("spectral-fill", "",
+                 "clip-path=\"url(#spectral-clip)\" shape-rendering=\"crispEdges\"");
+  const double step = 0.005;
+  const Point px = ax.map(step, 0), p0 = ax.map(0, step);
+  const double w = px.first - ax.map(0, 0).first, h = ax.map(0, 0).second - p0.second;
+  for (double y = 0; y < 0.85; y += step) {
+    // Runs of cells of one colour become one rectangle.
+    std::string run;
+    double run_x = 0;
+    auto flush = [&](double x_end) {
+      if (run.empty()) return;
+      const Point a = ax.map(run_x, y + step);
+      svg.rect(a.first, a.second, (x_end - run_x) / step * w + 0.5, h + 0.5,
+               "fill=\"" + run + "\"");
+      run.clear();
+    };
+    for (double x = 0; x < 0.75; x += step) {
+      const Point c = {x + step / 2, y + step / 2};
+      bool near = inside(c, locus);
+      for (double dx : {0.0, step})
+        for (double dy : {0.0, step}) near = near || inside({x + dx, y + dy}, locus);
+      const std::string col = near ? srgb.colour_of(c.first, c.second) : "";
+      if (col != run) {
+        flush(x);
+        run = col;
+        run_x = x;
+      }
+    }
+    flush(0.75);
+  }
+  svg.close_group();
+}
+
+// ---------------------------------------------------------------------------
+// Loci
+
+void spectral_locus(Svg& svg, const Axes& ax, Layout& layout, const std::vector<Point>& xy) {
+  svg.open_group("spectral-locus");
+  const std::vector<Point> pts = mapped(ax, xy);
   svg.polyline(pts, "fill=\"none\" stroke=\"black\" stroke-width=\"1.5\"", true);
   const Point centre = ax.map(0.3333, 0.3333);
-  for (int nm : {460, 470, 480, 490, 500, 510, 520, 540, 560, 580, 600, 620, 700}) {
-    const Point p = pts[static_cast<size_t>(nm) - static_cast<size_t>(cmf02[0][0])];
-    const double dx = p.first - centre.first, dy = p.second - centre.second;
-    const double len = std::hypot(dx, dy);
-    const Point at = {p.first + dx / len * 14, p.second + dy / len * 14 + 4};
+  for (int nm : {460, 470, 480, 490, 500, 510, 520, 530, 540, 560, 580, 600, 620, 700}) {
+    const size_t i = static_cast<size_t>(nm) - static_cast<size_t>(kObserver[0][0]);
+    const Point p = pts[i];
+    // The normal of the locus, away from the white.
+    Point n = unit(-(pts[i + 2].second - pts[i - 2].second), pts[i + 2].first - pts[i - 2].first);
+    if (n.first * (p.first - centre.first) + n.second * (p.second - centre.second) < 0)
+      n = {-n.first, -n.second};
     svg.circle(p, 1.5, "fill=\"black\"");
-    svg.text(at, std::to_string(nm),
-             std::string("font-size=\"10\" text-anchor=\"") + (dx < 0 ? "end" : "start") + "\"");
+    layout.place(svg, p, beside(n), 8, std::to_string(nm), 10);
   }
   svg.close_group();
 }
 
-void planckian_locus(Svg& svg, const Axes& ax) {
-  svg.open_group("planckian-locus");
-  std::vector<Point> pts;
-  for (double T = 1000; T <= 25000; T *= 1.02) {
-    Point p;
-    if (T >= 3500 || !library_xy(T, p)) p = planck_xy(T);
-    pts.push_back(ax.map(p.first, p.second));
-  }
-  svg.polyline(pts, "fill=\"none\" stroke=\"#606060\" stroke-width=\"1.2\"");
-  for (double T : {1500.0, 2000.0, 3000.0, 4000.0, 6500.0, 10000.0}) {
-    Point p;
-    if (T >= 3500 || !library_xy(T, p)) p = planck_xy(T);
-    tick(svg, ax, p, planck_xy(T * 1.05), -1, std::to_string(static_cast<int>(T)) + " K");
-  }
-  svg.close_group();
-}
-
-void daylight_locus(Svg& svg, const Axes& ax) {
-  svg.open_group("daylight-locus");
-  std::vector<Point> pts;
+// A locus of colour temperatures as the library gives them, with ticks.
+void temperature_locus(Svg& svg, const Axes& ax, Layout& layout, const std::string& id, double from,
+                       double to, double step, const std::vector<double>& ticks,
+                       const std::string& style) {
+  svg.open_group(id);
+  std::vector<Point> xy;
   Point p;
-  for (double T = 4000; T <= 25000; T += 250)
-    if (library_xy(T, p)) pts.push_back(ax.map(p.first, p.second));
-  svg.polyline(pts, "fill=\"none\" stroke=\"#606060\" stroke-dasharray=\"4 3\"");
-  for (double T : {4000.0, 5000.0, 6500.0, 10000.0, 25000.0}) {
+  for (double T = from; T <= to; T += step)
+    if (library_xy(T, p)) xy.push_back(p);
+  svg.polyline(mapped(ax, xy), "fill=\"none\" " + style);
+  for (double T : ticks) {
     Point q;
-    if (library_xy(T, p) && library_xy(T * 0.98, q))
-      // On the side away from the Planckian ticks, which run the other way.
-      tick(svg, ax, p, q, -1, std::to_string(static_cast<int>(T)) + " K");
+    if (!library_xy(T, p) || !(library_xy(T + step, q) || library_xy(T - step, q))) continue;
+    const Point a = ax.map(p.first, p.second), b = ax.map(q.first, q.second);
+    Point n = unit(-(b.second - a.second), b.first - a.first);
+    if (n.second > 0) n = {-n.first, -n.second};  // above the locus first
+    svg.line({a.first - n.first * 5, a.second - n.second * 5},
+             {a.first + n.first * 5, a.second + n.second * 5}, "stroke=\"#404040\"");
+    layout.place(svg, a, beside(n), 8, std::to_string(static_cast<int>(T)) + " K", 10);
   }
   svg.close_group();
 }
@@ -123,11 +224,16 @@ struct LegendEntry {
   bool swatch;  // a filled box, else a line
 };
 
-void legend(Svg& svg, const std::vector<LegendEntry>& entries, double x, double y) {
-  svg.open_group("legend");
+Box legend_box(const std::vector<LegendEntry>& entries, double x, double y) {
   size_t longest = 0;
   for (const auto& e : entries) longest = std::max(longest, e.label.size());
-  svg.rect(x, y, 52 + 6.8 * static_cast<double>(longest), 14 + 18.0 * entries.size(),
+  return {x, y, x + 52 + 6.8 * static_cast<double>(longest), y + 14 + 18.0 * entries.size()};
+}
+
+void legend(Svg& svg, const std::vector<LegendEntry>& entries, double x, double y) {
+  svg.open_group("legend");
+  const Box b = legend_box(entries, x, y);
+  svg.rect(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0,
            "fill=\"white\" fill-opacity=\"0.9\" stroke=\"#808080\"");
   for (size_t i = 0; i < entries.size(); ++i) {
     const double cy = y + 16 + 18.0 * i;
@@ -140,80 +246,222 @@ void legend(Svg& svg, const std::vector<LegendEntry>& entries, double x, double 
   svg.close_group();
 }
 
+// ---------------------------------------------------------------------------
+// The diagram
+
 struct ChromaticityOptions {
   std::vector<std::string> standards = {"srgb", "dci-p3", "bt2020"};
-  bool points = false, xyz = false;
+  bool points = false, xyz = false, fill = false, label = false;
   std::vector<std::string> values;
   std::string file;
 };
 
-void plot_chromaticity(const ChromaticityOptions& o) {
-  std::vector<std::pair<StandardInfo, Primaries>> gamuts;
-  for (const auto& name : o.standards) {
+struct Gamut {
+  StandardInfo info;
+  Primaries p;
+  std::string colour;
+  double area() const {
+    return std::abs((p.green.x - p.red.x) * (p.blue.y - p.red.y) -
+                    (p.blue.x - p.red.x) * (p.green.y - p.red.y));
+  }
+  std::vector<Point> triangle() const {
+    return {{p.red.x, p.red.y}, {p.green.x, p.green.y}, {p.blue.x, p.blue.y}};
+  }
+};
+
+struct Measured {
+  Point xy;
+  std::string label;
+};
+
+std::vector<Gamut> gamuts(const std::vector<std::string>& names) {
+  std::vector<Gamut> g;
+  for (const auto& name : names) {
     if (name == "none") continue;
     const auto s = find_standard(name);
     if (!s || !s->primaries)
       throw UsageError("--standards: '" + name + "' has no primaries; expected " +
                        standard_names([](const StandardInfo& i) { return i.primaries; }));
-    gamuts.push_back({*s, parse_primaries(name, "--standards")});
+    g.push_back({*s, parse_primaries(name, "--standards"), colour_of(g.size())});
   }
-  std::vector<Point> points;
-  if (o.points || !o.values.empty()) {
-    for_each_row(o.values, chromaticity_inputs(o.xyz), [&](const std::vector<double>& v) {
-      const colour c = chromaticity(v, o.xyz);
-      points.push_back({c.x, c.y});
-    });
-  }
+  return g;
+}
 
+// The points; false when a row cannot be drawn (each is reported): a
+// diagram that leaves points out is not written.
+bool read_points(Context& ctx, const ChromaticityOptions& o, std::vector<Measured>& points) {
+  if (!o.points && o.values.empty()) return true;
+  size_t bad = 0;
+  for_each_row(
+      ctx, o.values, chromaticity_inputs(o.xyz), "label", {},
+      [&](const double* v, const std::string* problem, std::string_view label, Row& row) {
+        colour c;
+        if (problem) {
+          ctx.message(row.where().str() + ", " + *problem);
+          ctx.fail(2);
+        } else if (!chromaticity(v, o.xyz, c, row)) {
+          row.report();
+          ctx.fail(1);
+        } else {
+          points.push_back(
+              {{c.x, c.y}, label.empty() ? std::to_string(points.size() + 1) : std::string(label)});
+          return true;
+        }
+        ++bad;
+        return !ctx.settings.stop_on_error;
+      });
+  if (bad)
+    ctx.message("no diagram written: " + std::to_string(bad) + " of the points cannot be drawn");
+  return bad == 0;
+}
+
+void draw_gamuts(Svg& svg, const Axes& ax, const std::vector<Gamut>& g, bool fill,
+                 std::vector<LegendEntry>& entries) {
+  svg.open_group("gamuts");
+  // The larger fills first, each opaque: where gamuts overlap the smaller
+  // one shows, in its own colour.
+  std::vector<const Gamut*> by_area;
+  for (const auto& x : g) by_area.push_back(&x);
+  std::stable_sort(by_area.begin(), by_area.end(),
+                   [](const Gamut* a, const Gamut* b) { return a->area() > b->area(); });
+  if (!fill) {
+    svg.open_group("gamut-fills");
+    for (const Gamut* x : by_area)
+      svg.polyline(mapped(ax, x->triangle()), "fill=\"" + tint(x->colour.c_str(), 0.85) + "\"",
+                   true);
+    svg.close_group();
+  }
+  for (const auto& x : g) {
+    svg.open_group(std::string("gamut-") + x.info.name, "gamut");
+    if (fill)  // a white edge under the colour, to stand out from the colours
+      svg.polyline(mapped(ax, x.triangle()), "fill=\"none\" stroke=\"white\" stroke-width=\"3.5\"",
+                   true);
+    svg.polyline(mapped(ax, x.triangle()),
+                 "fill=\"none\" stroke=\"" + x.colour + "\" stroke-width=\"1.5\"", true);
+    svg.close_group();
+    entries.push_back({std::string(x.info.title) + " gamut and white",
+                       "fill=\"" + (fill ? std::string("none") : tint(x.colour.c_str(), 0.85)) +
+                           "\" stroke=\"" + x.colour + "\" stroke-width=\"1.5\"",
+                       true});
+  }
+  svg.close_group();
+}
+
+// White points as rings: whites that fall on one spot get rings of growing
+// radius, so that each stays visible.
+void draw_whites(Svg& svg, const Axes& ax, Layout& layout, const std::vector<Gamut>& g) {
+  svg.open_group("white-points");
+  std::vector<std::pair<Point, double>> drawn;
+  for (const auto& x : g) {
+    const Point c = ax.map(x.p.white.x, x.p.white.y);
+    double r = 3.5;
+    for (const auto& d : drawn)
+      if (std::hypot(d.first.first - c.first, d.first.second - c.second) < 2 * d.second)
+        r = std::max(r, d.second + 2.5);
+    drawn.push_back({c, r});
+    svg.circle(c, r,
+               "class=\"white-point\" data-gamut=\"" + std::string(x.info.name) +
+                   "\" fill=\"none\" stroke=\"" + x.colour + "\" stroke-width=\"1.5\"");
+    layout.avoid(Box{c.first - r, c.second - r, c.first + r, c.second + r});
+  }
+  svg.close_group();
+}
+
+void draw_points(Svg& svg, const Axes& ax, Layout& layout, const std::vector<Measured>& points,
+                 bool label) {
+  svg.open_group("points");
+  for (const auto& m : points) {
+    const Point c = ax.map(m.xy.first, m.xy.second);
+    svg.circle(c, 4, "fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"");
+    layout.avoid(Box{c.first - 4, c.second - 4, c.first + 4, c.second + 4});
+  }
+  if (label) {
+    const double s = std::sqrt(0.5);
+    for (const auto& m : points)
+      layout.place(svg, ax.map(m.xy.first, m.xy.second), {{s, -s}, {s, s}, {-s, -s}, {-s, s}}, 6,
+                   m.label, 10);
+  }
+  svg.close_group();
+}
+
+void plot_chromaticity(Context& ctx, const ChromaticityOptions& o) {
+  const std::vector<Gamut> g = gamuts(o.standards);
+  std::vector<Measured> points;
+  if (!read_points(ctx, o, points)) return;
   const Axes ax{70, 30, 640, 720, 0.0, 0.8, 0.0, 0.9};
   Svg svg(760, 820, "CIE 1931 xy chromaticity diagram");
   svg.axes(ax, 0.1, 0.1, "x", "y");
-  spectral_locus(svg, ax);
-  planckian_locus(svg, ax);
-  daylight_locus(svg, ax);
+  const std::vector<Point> locus = spectral_xy();
+  if (o.fill) spectral_fill(svg, ax, locus);
   std::vector<LegendEntry> entries = {
       {"Spectral locus (CIE 1931 2\xC2\xB0)", "stroke=\"black\" stroke-width=\"1.5\"", false},
-      {"Planckian locus", "stroke=\"#606060\" stroke-width=\"1.2\"", false},
-      {"CIE daylight locus", "stroke=\"#606060\" stroke-dasharray=\"4 3\"", false}};
-  svg.open_group("gamuts");
-  for (size_t i = 0; i < gamuts.size(); ++i) {
-    const Primaries& p = gamuts[i].second;
-    const std::string c = colour_of(i);
-    svg.open_group(std::string("gamut-") + gamuts[i].first.name, "gamut");
-    svg.polyline(
-        {ax.map(p.red.x, p.red.y), ax.map(p.green.x, p.green.y), ax.map(p.blue.x, p.blue.y)},
-        "fill=\"" + c + "\" fill-opacity=\"0.08\" stroke=\"" + c + "\" stroke-width=\"1.5\"", true);
-    svg.circle(ax.map(p.white.x, p.white.y), 3.5,
-               "class=\"white-point\" fill=\"white\" stroke=\"" + c + "\" stroke-width=\"1.5\"");
-    svg.close_group();
-    entries.push_back({std::string(gamuts[i].first.title) + " gamut and white",
-                       "fill=\"" + c + "\" fill-opacity=\"0.3\" stroke=\"" + c + "\"", true});
-  }
-  svg.close_group();
-  if (!points.empty()) {
-    svg.open_group("points");
-    for (const Point& p : points) svg.circle(ax.map(p.first, p.second), 2.5, "fill=\"black\"");
-    svg.close_group();
+      {"Planckian locus, 2000 to 3499 K", "stroke=\"#606060\" stroke-width=\"1.2\"", false},
+      {"CIE daylight locus, 4000 to 25000 K", "stroke=\"#606060\" stroke-dasharray=\"4 3\"",
+       false}};
+  draw_gamuts(svg, ax, g, o.fill, entries);
+  if (!points.empty())
     entries.push_back(
         {std::to_string(points.size()) + " measured point" + (points.size() == 1 ? "" : "s"),
-         "fill=\"black\"", true});
+         "fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"", true});
+  // Labels stay inside the frame, off the legend, every line and marker.
+  const Box size = legend_box(entries, 0, 0);
+  const Point legend_at = {ax.left + ax.width - size.x1 - 10, ax.top + 10};
+  Layout layout({ax.left, ax.top, ax.left + ax.width, ax.top + ax.height});
+  layout.avoid(legend_box(entries, legend_at.first, legend_at.second));
+  layout.avoid(mapped(ax, locus), true);
+  for (const auto& x : g) layout.avoid(mapped(ax, x.triangle()), true);
+  std::vector<Point> planck, daylight;
+  Point p;
+  for (double T = 2000; T < 3500; T += 25)
+    if (library_xy(T, p)) planck.push_back(p);
+  for (double T = 4000; T <= 25000; T += 250)
+    if (library_xy(T, p)) daylight.push_back(p);
+  layout.avoid(mapped(ax, planck));
+  layout.avoid(mapped(ax, daylight));
+  draw_whites(svg, ax, layout, g);
+  for (const auto& m : points) {
+    const Point c = ax.map(m.xy.first, m.xy.second);
+    layout.avoid(Box{c.first - 4, c.second - 4, c.first + 4, c.second + 4});
   }
-  legend(svg, entries, 460, 40);
-  Sink sink(o.file);
-  sink.stream() << svg.str();
+  spectral_locus(svg, ax, layout, locus);
+  temperature_locus(svg, ax, layout, "planckian-locus", 2000, 3499, 25, {2000, 2500, 3000},
+                    "stroke=\"#606060\" stroke-width=\"1.2\"");
+  temperature_locus(svg, ax, layout, "daylight-locus", 4000, 25000, 250,
+                    {4000, 5000, 6500, 10000, 25000},
+                    "stroke=\"#606060\" stroke-dasharray=\"4 3\"");
+  draw_points(svg, ax, layout, points, o.label);
+  legend(svg, entries, legend_at.first, legend_at.second);
+  OutFile file(o.file);
+  file.put(svg.str());
+  file.commit();
 }
+
+// ---------------------------------------------------------------------------
+// Tone curves
 
 struct CurveOptions {
   std::vector<std::string> curves = {"srgb", "bt1886", "pq", "hlg", "lstar"};
-  double white_Y = 100.0, black_Y = 0.0;
+  double white_Y = 1.0, black_Y = 0.0;
+  CLI::Option* white_Y_given = nullptr;
+  bool log = false;
   std::string file;
 };
 
-void plot_curves(const CurveOptions& o) {
+void plot_curves(Context& ctx, const CurveOptions& o) {
   std::vector<ToneTable> tables;
-  for (const auto& name : o.curves) tables.push_back(tone_table(name, 1024, o.white_Y, o.black_Y));
-  const Axes ax{70, 30, 600, 600, 0.0, 1.0, 0.0, 1.0};
-  Svg svg(720, 700, "Tone curves");
+  const double white_Y = o.white_Y_given->count() ? o.white_Y : ctx.settings.scale;
+  for (const auto& name : o.curves) tables.push_back(tone_table(name, 1024, white_Y, o.black_Y));
+  Axes ax{70, 30, 600, 600, 0.0, 1.0, 0.0, 1.0};
+  if (o.log) {
+    // From the decade below the least light above black that any curve gives.
+    double least = 1;
+    for (const auto& t : tables)
+      for (double v : t.values)
+        if (v > 0) least = std::min(least, v);
+    ax.log_y = true;
+    ax.y0 = std::pow(10.0, std::max(-12.0, std::floor(std::log10(least))));
+  }
+  Svg svg(720, 700, o.log ? "Tone curves, logarithmic light axis" : "Tone curves");
   svg.axes(ax, 0.1, 0.1, "code value V", "linear light");
   std::vector<LegendEntry> entries;
   svg.open_group("curves");
@@ -221,7 +469,8 @@ void plot_curves(const CurveOptions& o) {
     std::vector<Point> pts;
     const auto& v = tables[i].values;
     for (size_t k = 0; k < v.size(); ++k)
-      pts.push_back(ax.map(static_cast<double>(k) / static_cast<double>(v.size() - 1), v[k]));
+      if (!o.log || v[k] >= ax.y0)  // black has no place on a logarithmic axis
+        pts.push_back(ax.map(static_cast<double>(k) / static_cast<double>(v.size() - 1), v[k]));
     const std::string style =
         std::string("fill=\"none\" stroke=\"") + colour_of(i) + "\" stroke-width=\"1.5\"";
     svg.open_group("curve-" + tables[i].name, "curve");
@@ -230,14 +479,15 @@ void plot_curves(const CurveOptions& o) {
     entries.push_back({tables[i].title, style, false});
   }
   svg.close_group();
-  legend(svg, entries, 90, 40);
-  Sink sink(o.file);
-  sink.stream() << svg.str();
+  legend(svg, entries, o.log ? 370 : 90, o.log ? 520 : 40);
+  OutFile file(o.file);
+  file.put(svg.str());
+  file.commit();
 }
 
 }  // namespace
 
-void add_plot(CLI::App& app) {
+void add_plot(CLI::App& app, Context& ctx) {
   auto* plot = app.add_subcommand("plot", "Plots as SVG: chromaticity diagram, tone curves");
   plot->require_subcommand(1);
   plot->footer("Example:\n  tintwell plot chromaticity -o gamut.svg");
@@ -250,14 +500,25 @@ void add_plot(CLI::App& app) {
                    "Gamuts to draw, comma separated (default srgb,dci-p3,bt2020; none for none)")
       ->delimiter(',')
       ->allow_extra_args(false);
+  chroma->add_flag("--fill", c->fill,
+                   "Fill the spectral locus with the colours it stands for (sRGB, clipped)");
   chroma->add_flag("--points", c->points, "Draw points read from standard input (x y a line)");
   chroma->add_flag("--xyz", c->xyz, "Points are X Y Z instead of x y");
-  chroma->add_option("VALUES", c->values, "Points to draw, x y each (or X Y Z with --xyz)");
-  chroma->add_option("-o,--output", c->file, "Write to FILE instead of standard output");
+  chroma->add_flag(
+      "--label", c->label,
+      "Label each point: with its label column when the input has one, else by number");
+  chroma->add_option("VALUES", c->values,
+                     "Points to draw, x y each (or X Y Z with --xyz), or files of rows ('-': "
+                     "standard input)");
+  chroma->add_option("-o,--output", c->file,
+                     "Write to FILE (complete, or not at all) instead of standard output");
   chroma->footer(
+      "The loci are the library's: Planckian from 2000 K to 3499 K, CIE daylight from 4000 K to "
+      "25000 K; the spectral locus is the CIE 1931 observer.\n\n"
       "Examples:\n  tintwell plot chromaticity -o gamut.svg\n"
-      "  tintwell plot chromaticity -s bt709,bt2020 --points < measured-xy.txt > gamut.svg");
-  chroma->callback([c] { plot_chromaticity(*c); });
+      "  tintwell plot chromaticity --fill -s bt709,bt2020 -o gamut.svg\n"
+      "  tintwell plot chromaticity --label --points < measured-xy.csv > gamut.svg");
+  on_run(chroma, ctx, [&ctx, c] { plot_chromaticity(ctx, *c); });
 
   auto k = std::make_shared<CurveOptions>();
   auto* curve = plot->add_subcommand("curve", "Tone curves (and the L* curve) on one axis");
@@ -267,11 +528,20 @@ void add_plot(CLI::App& app) {
                    "(default srgb,bt1886,pq,hlg,lstar)")
       ->delimiter(',')
       ->allow_extra_args(false);
-  curve->add_option("--white-Y", k->white_Y, "White luminance of the L* curve")->default_str("100");
-  curve->add_option("--black-Y", k->black_Y, "Black luminance of the L* curve")->default_str("0");
-  curve->add_option("-o,--output", k->file, "Write to FILE instead of standard output");
-  curve->footer("Example:\n  tintwell plot curve -c srgb,bt709,lstar -o curves.svg");
-  curve->callback([k] { plot_curves(*k); });
+  k->white_Y_given = curve
+                         ->add_option("--white-Y", k->white_Y,
+                                      "White luminance of the L* curve (default: the --scale)")
+                         ->check(finite_number());
+  curve->add_option("--black-Y", k->black_Y, "Black luminance of the L* curve")
+      ->default_str("0")
+      ->check(finite_number());
+  curve->add_flag("--log", k->log, "Logarithmic light axis, for the curves near black (PQ, HLG)");
+  curve->add_option("-o,--output", k->file,
+                    "Write to FILE (complete, or not at all) instead of standard output");
+  curve->footer(
+      "Examples:\n  tintwell plot curve -c srgb,bt709,lstar -o curves.svg\n"
+      "  tintwell plot curve --log -c pq,hlg,srgb -o near-black.svg");
+  on_run(curve, ctx, [&ctx, k] { plot_curves(ctx, *k); });
 }
 
 }  // namespace tool

@@ -1,4 +1,5 @@
-// The subcommands of the tintwell tool; each adds itself to the application.
+// The subcommands of the tintwell tool; each adds itself to the application
+// and runs in the context of one run (global options, exit status).
 #ifndef TINTWELL_TOOLS_COMMANDS_H
 #define TINTWELL_TOOLS_COMMANDS_H
 
@@ -11,17 +12,19 @@ class App;
 
 namespace tool {
 
-void add_demo(CLI::App& app);
-void add_convert(CLI::App& app);
-void add_judd_vos(CLI::App& app);
-void add_ciecam02(CLI::App& app);
-void add_delta_e(CLI::App& app);
-void add_temperature(CLI::App& app);
-void add_cct(CLI::App& app);
-void add_matrix(CLI::App& app);
-void add_curve(CLI::App& app);
-void add_standards(CLI::App& app);
-void add_plot(CLI::App& app);
+class Context;
+
+void add_demo(CLI::App& app, Context& ctx);
+void add_convert(CLI::App& app, Context& ctx);
+void add_judd_vos(CLI::App& app, Context& ctx);
+void add_ciecam02(CLI::App& app, Context& ctx);
+void add_delta_e(CLI::App& app, Context& ctx);
+void add_temperature(CLI::App& app, Context& ctx);
+void add_cct(CLI::App& app, Context& ctx);
+void add_matrix(CLI::App& app, Context& ctx);
+void add_curve(CLI::App& app, Context& ctx);
+void add_standards(CLI::App& app, Context& ctx);
+void add_plot(CLI::App& app, Context& ctx);
 
 // A tone table from the library: a standard's curve, or "lstar" between the
 // given white and black luminances. `size` 0 picks the standard's own size.

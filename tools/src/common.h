@@ -1,29 +1,28 @@
-// Shared pieces of the tintwell command-line tool: errors, names of
-// standards and white points, reading values, writing tables.
+// What every part of the tintwell tool shares: errors and result codes, the
+// run's global options and exit status, and small helpers around the library.
 #ifndef TINTWELL_TOOLS_COMMON_H
 #define TINTWELL_TOOLS_COMMON_H
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <variant>
+#include <utility>
 #include <vector>
 
 #include "tintwell/tintwell2.h"
 
 namespace tool {
 
-// A bad argument or input row: exit status 2.
+// A bad argument: exit status 2.
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A failure code from the library: exit status 1.
+// A failure code from the library outside the rows of a batch: exit status 1.
 struct LibraryError : std::runtime_error {
   LibraryError(uint32_t code, const std::string& message)
       : std::runtime_error(message), code(code) {}
@@ -32,57 +31,44 @@ struct LibraryError : std::runtime_error {
 
 // "COLOUR_E_FAIL" and so on; "unknown result code" for anything else.
 const char* code_name(uint32_t code);
-
+inline bool failed(uint32_t code) {
+  return (code & 0x80000000u) != 0;
+}
+// "Colour_XYZ2Luv returned COLOUR_E_ZERO_DIVIDE (0x80010005): hint"
+std::string refusal(uint32_t code, const char* call, const char* hint);
 // Throws LibraryError naming the call, the code and what it means here.
 void check(uint32_t code, const char* call, const char* hint = nullptr);
 
-// ---------------------------------------------------------------------------
-// Standards and white points
-
-struct StandardInfo {
-  const char* name;   // canonical command-line name
-  const char* title;  // what the standard is
-  colour_standard index;
-  bool primaries;  // has primaries and a white (the matrix builder's input)
-  bool white;      // has a white point
-  bool curve;      // has a tone table
+// The options that hold for every subcommand.
+struct Settings {
+  double scale = 1;  // Y of a named white, and the scale of the samples' values
+  bool stop_on_error = false;
+  bool allow_nonfinite = false;
 };
 
-const std::vector<StandardInfo>& standards();
-// Case-insensitive; '-', '_', '.' and spaces are ignored ("BT.709" = "bt709").
-std::optional<StandardInfo> find_standard(const std::string& name);
-std::string standard_names(bool (*keep)(const StandardInfo&));
+// One run of the tool: its global options, the subcommand that runs (for
+// messages) and the exit status so far.
+class Context {
+ public:
+  Settings settings;
+  std::string command = "tintwell";
+  int status = 0;  // 0 all computed, 1 the library refused something, 2 bad input
 
-colour zero_colour();
-// A white point from a name (D50, D65, dci, a standard) or from numbers,
-// "x,y" (scaled to luminance Y) or "X,Y,Z": X, Y, Z and x, y are set.
-colour parse_white(const std::string& spec, double Y, const std::string& option);
-// The chromaticities of red, green, blue and white of a standard by name, or
-// eight numbers "xr,yr,xg,yg,xb,yb,xw,yw".
-struct Primaries {
-  colour red, green, blue, white;
-  std::string label;
+  void fail(int s) { status = std::max(status, s); }
+  // "tintwell convert: text" on standard error.
+  void message(const std::string& text) const;
+  // The same, once a run, as a warning.
+  void warn_once(const std::string& text);
+
+ private:
+  bool warned_ = false;
 };
-Primaries parse_primaries(const std::string& spec, const std::string& option);
 
-// ---------------------------------------------------------------------------
-// Values
+// Runs `run` as the subcommand's callback, with ctx.command naming it.
+void on_run(CLI::App* sub, Context& ctx, std::function<void()> run);
+// "tintwell plot chromaticity"
+std::string command_path(const CLI::App& app);
 
-// A chromaticity read as "x y", or as "X Y Z" turned into x, y by the library.
-std::vector<std::string> chromaticity_inputs(bool xyz);
-colour chromaticity(const std::vector<double>& v, bool xyz);
-
-double parse_number(const std::string& text, const std::string& what);
-// Splits at commas and white space.
-std::vector<std::string> split_fields(const std::string& line);
-
-// Output format and precision shared by every subcommand.
-enum class Format { text, csv, json, cube };
-struct Output {
-  Format format = Format::text;
-  int precision = 0;  // significant digits; 0: the shortest that reads back
-  std::string file;   // empty: standard output
-};
 // Accepts one of the names (case-insensitive) and hands the option the
 // value as its integer, which CLI11 reads into an enumeration or a number.
 template <typename T>
@@ -102,44 +88,16 @@ CLI::Validator choice(const std::vector<std::pair<std::string, T>>& names) {
       },
       "one of " + list);
 }
+// A finite number, or a positive finite one.
+CLI::Validator finite_number();
+CLI::Validator positive_number();
 
-// Adds --format (text, csv, json, and cube when allowed), --precision and,
-// when with_file, -o/--output.
-void add_output_options(CLI::App& app, Output& out, bool cube = false, bool with_file = false);
-std::string format_number(double v, int precision);
+colour zero_colour();
 
-// A table of results: numbers or text in named columns; an empty cell is
-// blank in text and CSV and null in JSON.
-using Cell = std::variant<std::monostate, double, std::string>;
-struct Table {
-  std::vector<std::string> columns;
-  std::vector<std::vector<Cell>> rows;
-};
-void write_table(std::ostream& os, const Table& t, const Output& out);
-
-// Calls `visit` on every group of inputs.size() numbers: from the arguments
-// if there are any, otherwise from the lines of standard input (one colour a
-// line, blank lines and lines starting with '#' skipped, a first line without
-// numbers taken as a header). Errors name the argument or the line number.
-using RowVisitor = std::function<void(const std::vector<double>&)>;
-void for_each_row(const std::vector<std::string>& args, const std::vector<std::string>& inputs,
-                  const RowVisitor& visit);
-// As for_each_row, collecting the results in a table that is written, also
-// when a later row fails.
-using RowFunction = std::function<std::vector<Cell>(const std::vector<double>&)>;
-void run_rows(const std::vector<std::string>& args, const std::vector<std::string>& inputs,
-              Table table, const Output& out, const RowFunction& row);
-
-// Opens the output file when one is given; otherwise standard output.
-class Sink {
- public:
-  explicit Sink(const std::string& file);
-  std::ostream& stream() { return *os_; }
-
- private:
-  std::ofstream file_;
-  std::ostream* os_ = &std::cout;
-};
+// CIE 15: the hue angle h_ab = atan2(b*, a*) in degrees, 0 <= h_ab < 360,
+// and the chroma C*ab = sqrt(a*^2 + b*^2) as the library forms it.
+double cie_hue_degrees(double a, double b);
+double cie_chroma(double a, double b);
 
 // Owns a matrix handle and releases it.
 class Matrix {

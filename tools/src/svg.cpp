@@ -1,9 +1,18 @@
 #include "svg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "input.h"
+
 namespace tool {
+
+Point Axes::map(double x, double y) const {
+  const double fy = log_y ? (std::log10(y) - std::log10(y0)) / (std::log10(y1) - std::log10(y0))
+                          : (y - y0) / (y1 - y0);
+  return {left + (x - x0) / (x1 - x0) * width, top + (1 - fy) * height};
+}
 
 std::string num(double v) {
   char buf[32];
@@ -13,7 +22,15 @@ std::string num(double v) {
 
 std::string Svg::escape(const std::string& s) {
   std::string r;
-  for (char c : s) {
+  for (size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    unsigned cp = 0;
+    const size_t len = static_cast<unsigned char>(c) < 0x80 ? 1 : utf8_sequence(s.substr(i), cp);
+    if (len == 0 || (len == 1 && static_cast<unsigned char>(c) < 0x20)) {
+      r += '?';
+      ++i;
+      continue;
+    }
     switch (c) {
       case '&':
         r += "&amp;";
@@ -28,8 +45,9 @@ std::string Svg::escape(const std::string& s) {
         r += "&quot;";
         break;
       default:
-        r += c;
+        r.append(s, i, len);
     }
+    i += len;
   }
   return r;
 }
@@ -51,10 +69,11 @@ void Svg::pad() {
   os_ << std::string(2 * indent_, ' ');
 }
 
-void Svg::open_group(const std::string& id, const std::string& cls) {
+void Svg::open_group(const std::string& id, const std::string& cls, const std::string& attrs) {
   pad();
   os_ << "<g id=\"" << escape(id) << '"';
   if (!cls.empty()) os_ << " class=\"" << escape(cls) << '"';
+  if (!attrs.empty()) os_ << ' ' << attrs;
   os_ << ">\n";
   ++indent_;
 }
@@ -97,6 +116,16 @@ void Svg::text(Point at, const std::string& s, const std::string& attrs) {
       << (attrs.empty() ? "" : " ") << attrs << '>' << escape(s) << "</text>\n";
 }
 
+void Svg::clip_path(const std::string& id, const std::vector<Point>& pts) {
+  pad();
+  os_ << "<clipPath id=\"" << escape(id) << "\">\n";
+  ++indent_;
+  polyline(pts, "", true);
+  --indent_;
+  pad();
+  os_ << "</clipPath>\n";
+}
+
 void Svg::axes(const Axes& a, double xstep, double ystep, const std::string& xlabel,
                const std::string& ylabel) {
   open_group("axes");
@@ -109,21 +138,105 @@ void Svg::axes(const Axes& a, double xstep, double ystep, const std::string& xla
     const Point p = a.map(x, a.y0);
     text({p.first, p.second + 16}, label, "text-anchor=\"middle\"");
   }
-  for (int i = 0; a.y0 + i * ystep <= a.y1 + 1e-9; ++i) {
-    const double y = a.y0 + i * ystep;
+  const int ny = a.log_y ? static_cast<int>(std::lround(std::log10(a.y1 / a.y0)))
+                         : static_cast<int>(std::floor((a.y1 - a.y0) / ystep + 1e-9));
+  for (int i = 0; i <= ny; ++i) {
+    const double y = a.log_y ? a.y0 * std::pow(10.0, i) : a.y0 + i * ystep;
     line(a.map(a.x0, y), a.map(a.x1, y), grid);
-    std::snprintf(label, sizeof label, "%.1f", y);
+    if (a.log_y)
+      std::snprintf(label, sizeof label, "1e%d", static_cast<int>(std::lround(std::log10(y))));
+    else
+      std::snprintf(label, sizeof label, "%.1f", y);
     const Point p = a.map(a.x0, y);
-    text({p.first - 6, p.second + 4}, label, "text-anchor=\"end\"");
+    text({p.first - 6, p.second + 4}, a.log_y && std::lround(std::log10(y)) == 0 ? "1" : label,
+         "text-anchor=\"end\"");
   }
   rect(a.left, a.top, a.width, a.height, "fill=\"none\" stroke=\"#808080\"");
   text({a.left + a.width / 2, a.top + a.height + 36}, xlabel,
        "text-anchor=\"middle\" font-size=\"14\"");
-  const Point c = {a.left - 44, a.top + a.height / 2};
+  const Point c = {a.left - 48, a.top + a.height / 2};
   text(c, ylabel,
        "text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 " + num(c.first) + " " +
            num(c.second) + ")\"");
   close_group();
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+Box text_box(Point at, size_t chars, double size, const std::string& anchor) {
+  const double w = 0.62 * size * static_cast<double>(chars);
+  const double x0 = anchor == "start" ? at.first
+                    : anchor == "end" ? at.first - w
+                                      : at.first - w / 2;
+  return {x0, at.second - 0.8 * size, x0 + w, at.second + 0.25 * size};
+}
+
+namespace {
+
+bool overlap(const Box& a, const Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+// Liang-Barsky: does the segment pq enter the box?
+bool crosses(const Box& b, Point p, Point q) {
+  const double dx = q.first - p.first, dy = q.second - p.second;
+  double t0 = 0, t1 = 1;
+  const double P[4] = {-dx, dx, -dy, dy};
+  const double Q[4] = {p.first - b.x0, b.x1 - p.first, p.second - b.y0, b.y1 - p.second};
+  for (int i = 0; i < 4; ++i) {
+    if (P[i] == 0) {
+      if (Q[i] < 0) return false;
+      continue;
+    }
+    const double t = Q[i] / P[i];
+    if (P[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+size_t characters(const std::string& s) {
+  return static_cast<size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+void Layout::avoid(const std::vector<Point>& line, bool closed) {
+  for (size_t i = 0; i + 1 < line.size(); ++i) segments_.push_back({line[i], line[i + 1]});
+  if (closed && line.size() > 2) segments_.push_back({line.back(), line.front()});
+}
+
+bool Layout::fits(Box b) const {
+  if (b.x0 < frame_.x0 || b.y0 < frame_.y0 || b.x1 > frame_.x1 || b.y1 > frame_.y1) return false;
+  for (const auto& o : boxes_)
+    if (overlap(b, o)) return false;
+  for (const auto& s : segments_)
+    if (crosses(b, s.first, s.second)) return false;
+  return true;
+}
+
+bool Layout::place(Svg& svg, Point p, const std::vector<Point>& directions, double d,
+                   const std::string& label, double size) {
+  for (const double k : {1.0, 2.0, 3.0})
+    for (const Point& u : directions) {
+      const std::string anchor = u.first > 0.35 ? "start" : u.first < -0.35 ? "end" : "middle";
+      // The box's near edge, or its centre for a label above or below, at d.
+      const double e = k * d;
+      const Point at = {
+          p.first + u.first * e,
+          p.second + u.second * e + 0.3 * size + (anchor == "middle" ? u.second * 0.5 * size : 0)};
+      const Box b = text_box(at, characters(label), size, anchor);
+      if (!fits(b)) continue;
+      boxes_.push_back(b);
+      svg.text(at, label, "font-size=\"" + num(size) + "\" text-anchor=\"" + anchor + "\"");
+      return true;
+    }
+  return false;
 }
 
 }  // namespace tool

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""End-to-end tests of the tintwell command-line tool: each runs the built
-program as a user would and reads what it prints.
+"""End-to-end tests of the tintwell tool, one class a subcommand: results
+against published values and independent arithmetic, formats, usage errors.
 
 Usage: test_cli.py PATH-TO-TINTWELL [unittest options]
 """
@@ -9,35 +9,19 @@ import io
 import json
 import math
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
-import xml.etree.ElementTree as ET
 
-TOOL = None
-SVG = "{http://www.w3.org/2000/svg}"
+from support import main, ok, run, same, table
+
 # The white of the CIELAB and CIELUV examples of CIE 15 as the library's
 # tests use it, given as numbers so that results are exact.
 D65 = "0.95047,1,1.08883"
 
 
-def run(*args, stdin=None):
-    p = subprocess.run([TOOL, *args], input=stdin, capture_output=True, text=True, timeout=60)
-    return p.returncode, p.stdout, p.stderr
-
-
-def ok(*args, stdin=None):
-    rc, out, err = run(*args, stdin=stdin)
-    if rc != 0:
-        raise AssertionError(f"tintwell {' '.join(args)} exited {rc}: {err}")
-    return out
-
-
-def table(text):
-    """Rows of an aligned text table as lists of floats (header dropped)."""
-    lines = text.strip().splitlines()
-    return lines[0].split(), [[float(v) for v in line.split()] for line in lines[1:]]
+def cie_hue(a, b):
+    """CIE 15 hue angle h_ab in degrees, 0 <= h_ab < 360."""
+    return math.degrees(math.atan2(b, a)) % 360
 
 
 class Help(unittest.TestCase):
@@ -81,7 +65,8 @@ class Convert(unittest.TestCase):
     CASES = [
         ("xyz", "lab", "0.4124 0.2126 0.0193",
          [53.23288178584245, 80.10930952982204, 67.22006831026425, 104.57551843993618,
-          0.6981344567854326]),
+          cie_hue(80.10930952982204, 67.22006831026425)]),
+        ("lab", "lab", "50 -3 -4", [50, -3, -4, 5, cie_hue(-3, -4)]),
         ("lab", "xyz", "53.23288178584245 80.10930952982204 67.22006831026425",
          [0.41240000000000004, 0.21260000000000004, 0.01930000000000001]),
         ("lab", "xyz", "100 0 0", [0.95047, 1.0, 1.08883]),
@@ -105,7 +90,13 @@ class Convert(unittest.TestCase):
         for src, dst, values, expected in self.CASES:
             with self.subTest(src=src, dst=dst):
                 _, rows = table(ok("convert", src, dst, "--white", D65, *values.split()))
-                self.assertEqual(rows, [expected])
+                self.assertEqual(len(rows), 1)
+                # The hue is the tool's atan2, whose last bit may differ between
+                # libms (i386 and x86_64); the rest is the library's, exactly.
+                n = 4 if dst == "lab" else len(expected)
+                self.assertEqual(rows[0][:n], expected[:n])
+                for got, want in zip(rows[0][n:], expected[n:]):
+                    self.assertAlmostEqual(got, want, delta=1e-12)
 
     def test_piped_rows_give_what_arguments_give(self):
         args = ok("convert", "xyz", "lab", "-w", D65, "0.4124,0.2126,0.0193", "0.18", "0.19", "0.2")
@@ -113,7 +104,19 @@ class Convert(unittest.TestCase):
         piped = ok("convert", "xyz", "lab", "-w", D65, stdin=rows)
         self.assertEqual(args, piped)
         self.assertEqual(len(table(piped)[1]), 2)
-        self.assertEqual(table(piped)[1][1][4], -1.3324983199935265)  # single-argument arctangent
+        a, b = -0.3130045911046708, 1.2885432421497978
+        self.assertEqual(table(piped)[1][1][1:3], [a, b])
+        self.assertAlmostEqual(table(piped)[1][1][4], cie_hue(a, b), delta=1e-12)  # not -76.35
+        # The library's record member, the single-argument arctangent in radians.
+        _, rows = table(ok("convert", "xyz", "lab", "-w", D65, "-c", "hab,atan_ba_rad", "0.18 0.19 0.2"))
+        self.assertAlmostEqual(rows[0][0], cie_hue(a, b), delta=1e-12)
+        self.assertEqual(rows[0][1], -1.3324983199935265)
+
+    def test_cie_hue_of_the_srgb_primaries(self):
+        # CIE 15 hue angles of the sRGB primaries against D65, to 0.1 degree.
+        _, rows = table(ok("convert", "xyz", "lab", "-p", "4", "0.4124 0.2126 0.0193",
+                           "0.3576 0.7152 0.1192", "0.1805 0.0722 0.9505"))
+        self.assertEqual([r[4] for r in rows], [40.0, 136.0, 306.3])
 
     def test_white_by_name_matches_its_chromaticity(self):
         by_name = ok("convert", "xyz", "lab", "-w", "d65", "0.3 0.4 0.5")
@@ -141,7 +144,11 @@ class Convert(unittest.TestCase):
         cases = [
             (["convert", "xyz", "hsv", "1", "2", "3"], "TO: 'hsv' is not one of"),
             (["convert", "xyz", "lab", "1", "2"], "expected 3 numbers (X Y Z)"),
-            (["convert", "xyz", "lab", "1", "2", "x"], "Z: 'x' is not a number"),
+            (["convert", "xyz", "lab", "1", "2", "x"], "'x' is not a number, nor a file"),
+            (["convert", "xyz", "lab", "-c", "L,hue", "1", "2", "3"], "--columns: 'hue' is not"),
+            (["convert", "lab", "lab", "-c", "atan_ba_rad", "1", "2", "3"], "'atan_ba_rad'"),
+            (["convert", "xyz", "lab", "--white-Y", "2", "-w", "1,1,1", "1", "2", "3"],
+             "--white-Y: not with a white given as X,Y,Z"),
             (["convert", "xyz", "lab", "-w", "D66", "1", "2", "3"], "--white: 'D66' is not a white"),
             (["convert", "xyz", "lab", "-w", "1,2,3,4", "1", "2", "3"], "--white: expected"),
             (["convert", "xy", "lab", "0.3", "0.3"], "xy carries no luminance"),
@@ -161,7 +168,9 @@ class Convert(unittest.TestCase):
         rc, out, err = run("convert", "xyz", "xy", stdin="1 2 3\n\n1 2 oops\n")
         self.assertEqual(rc, 2)
         self.assertIn("line 3, Z: 'oops' is not a number", err)
-        self.assertEqual(table(out)[1], [[1 / 6, 1 / 3]])  # the rows before it are kept
+        rows = table(out)[1]
+        self.assertEqual(rows[0], [1 / 6, 1 / 3])
+        self.assertTrue(same(rows[1], [math.nan, math.nan]))
 
     def test_library_failures_exit_1_with_the_code_name(self):
         cases = [
@@ -178,8 +187,9 @@ class Convert(unittest.TestCase):
                 self.assertIn(code, err)
         rc, out, err = run("convert", "xyz", "luv", stdin="0.4124 0.2126 0.0193\n0 0 0\n")
         self.assertEqual(rc, 1)
-        self.assertIn("line 2: Colour_XYZ2Luv returned COLOUR_E_ZERO_DIVIDE (0x80010005)", err)
-        self.assertEqual(len(table(out)[1]), 1)
+        self.assertIn("line 2, L*u*v*: Colour_XYZ2Luv returned COLOUR_E_ZERO_DIVIDE (0x80010005)",
+                      err)
+        self.assertEqual(len(table(out)[1]), 2)
 
 
 class JuddVos(unittest.TestCase):
@@ -191,7 +201,7 @@ class JuddVos(unittest.TestCase):
 
 class Ciecam02(unittest.TestCase):
     # The worked example of CIE 159:2004, given there to four decimals.
-    EXAMPLE = ["-w", "98.88,90,32.03", "--La", "200", "--Yb", "18"]
+    EXAMPLE = ["--scale", "100", "-w", "98.88,90,32.03", "--La", "200", "--Yb", "18"]
 
     def test_worked_example_and_surrounds(self):
         header, rows = table(ok("ciecam02", *self.EXAMPLE, "19.31", "23.93", "10.14"))
@@ -424,7 +434,8 @@ class Curve(unittest.TestCase):
     def test_default_sizes_and_lstar(self):
         self.assertEqual(len(table(ok("curve", "srgb"))[1]), 256)
         self.assertEqual(len(table(ok("curve", "HLG"))[1]), 1024)
-        rows = json.loads(ok("curve", "lstar", "-n", "1024", "--black-Y", "0.5", "-f", "json"))
+        rows = json.loads(ok("curve", "lstar", "-n", "1024", "--white-Y", "100", "--black-Y", "0.5",
+                             "-f", "json"))
         self.assertEqual((rows[0]["linear"], rows[-1]["linear"]), (0, 1))
         values = [r["linear"] for r in rows]
         self.assertEqual(values, sorted(values))
@@ -471,104 +482,12 @@ class Standards(unittest.TestCase):
                          [0.708, 0.292, 0.17, 0.797, 0.131, 0.046])
         self.assertEqual((by["dci-p3"]["xw"], by["dci-p3"]["yw"]), (0.314, 0.351))
         self.assertEqual((by["d50"]["xr"], by["d50"]["xw"]), (None, 0.3457))
-        self.assertEqual(by["pq"]["tables"], "1024")
-        self.assertEqual(by["srgb"]["tables"], "256 1024")
+        self.assertEqual(by["pq"]["tables"], [1024])
+        self.assertEqual(by["srgb"]["tables"], [256, 1024])
         rows = list(csv.reader(io.StringIO(ok("standards", "-f", "csv"))))
         self.assertEqual(len(rows), 13)
         self.assertIn("SMPTE ST 2084 (PQ)", ok("standards"))
 
 
-def polygon_points(el):
-    return [tuple(map(float, p.split(","))) for p in el.get("points").split()]
-
-
-def inside(p, poly):
-    x, y = p
-    n, result = len(poly), False
-    for i in range(n):
-        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % n]
-        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-            result = not result
-    return result
-
-
-class Plots(unittest.TestCase):
-    def svg(self, *args, stdin=None):
-        return ET.fromstring(ok("plot", *args, stdin=stdin))
-
-    @staticmethod
-    def group(root, gid):
-        for g in root.iter(SVG + "g"):
-            if g.get("id") == gid:
-                return g
-        raise AssertionError(f"no group {gid}")
-
-    def test_chromaticity_diagram(self):
-        root = self.svg("chromaticity", "--points", stdin="x y\n0.3127 0.329\n0.45,0.41\n")
-        self.assertEqual(root.tag, SVG + "svg")
-        locus = polygon_points(self.group(root, "spectral-locus").find(SVG + "polygon"))
-        self.assertEqual(len(locus), 401)
-        labels = [t.text for t in self.group(root, "spectral-locus").iter(SVG + "text")]
-        self.assertIn("520", labels)
-        for gid in ["planckian-locus", "daylight-locus"]:
-            g = self.group(root, gid)
-            self.assertGreater(len(polygon_points(g.find(SVG + "polyline"))), 20)
-            self.assertIn("6500 K", [t.text for t in g.iter(SVG + "text")])
-        for name in ["srgb", "dci-p3", "bt2020"]:
-            g = self.group(root, "gamut-" + name)
-            triangle = polygon_points(g.find(SVG + "polygon"))
-            self.assertEqual(len(triangle), 3)
-            white = g.find(SVG + "circle")
-            wp = (float(white.get("cx")), float(white.get("cy")))
-            self.assertTrue(inside(wp, triangle), name)
-            if name == "srgb":  # the others have primaries on the locus itself
-                self.assertTrue(all(inside(v, locus) for v in triangle), name)
-        legend = [t.text for t in self.group(root, "legend").iter(SVG + "text")]
-        for title in ["sRGB (IEC 61966-2-1) gamut and white", "DCI-P3 gamut and white",
-                      "ITU-R BT.2020 gamut and white",
-                      "Planckian locus", "CIE daylight locus", "2 measured points"]:
-            self.assertIn(title, legend)
-        self.assertEqual(len(list(self.group(root, "points").iter(SVG + "circle"))), 2)
-
-    def test_chosen_standards_and_xyz_points(self):
-        with tempfile.TemporaryDirectory() as d:
-            path = os.path.join(d, "gamut.svg")
-            ok("plot", "chromaticity", "-s", "bt709,EBU", "--xyz", "-o", path, "0.4124 0.2126 0.0193")
-            root = ET.parse(path).getroot()
-        gamuts = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "gamut"]
-        self.assertEqual(gamuts, ["gamut-bt709", "gamut-ebu"])
-        points = list(self.group(root, "points").iter(SVG + "circle"))
-        self.assertEqual(len(points), 1)
-        red = polygon_points(self.group(root, "gamut-bt709").find(SVG + "polygon"))[0]
-        self.assertAlmostEqual(float(points[0].get("cx")), red[0], delta=0.5)  # sRGB red is at
-        self.assertAlmostEqual(float(points[0].get("cy")), red[1], delta=0.5)  # the red primary
-
-    def test_tone_curves(self):
-        root = self.svg("curve", "-c", "srgb,pq,lstar")
-        curves = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "curve"]
-        self.assertEqual(curves, ["curve-srgb", "curve-pq", "curve-lstar"])
-        line = polygon_points(self.group(root, "curve-srgb").find(SVG + "polyline"))
-        self.assertEqual(len(line), 1024)
-        ys = [y for _, y in line]
-        self.assertEqual(ys, sorted(ys, reverse=True))  # rising, drawn with y downwards
-        legend = [t.text for t in self.group(root, "legend").iter(SVG + "text")]
-        self.assertEqual(legend[:2], ["sRGB (IEC 61966-2-1)", "SMPTE ST 2084 (PQ)"])
-        self.assertTrue(legend[2].startswith("L*"))
-        self.assertEqual(len(list(self.svg("curve").iter(SVG + "polyline"))), 5)
-
-    def test_errors(self):
-        for args, message, stdin in [(["chromaticity", "-s", "d65"], "'d65' has no primaries", None),
-                                     (["chromaticity", "--points"], "line 2", "0.3 0.3\n0.3\n"),
-                                     (["curve", "-c", "srgb,gamma"], "'gamma'", None),
-                                     (["gamut"], "subcommand", None),
-                                     ([], "subcommand", None)]:
-            with self.subTest(args=args):
-                rc, out, err = run("plot", *args, stdin=stdin)
-                self.assertEqual(rc, 2, err)
-                self.assertIn(message, err)
-                self.assertEqual(out, "")
-
-
 if __name__ == "__main__":
-    TOOL = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=1)
+    main()

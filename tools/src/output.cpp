@@ -1,0 +1,318 @@
+#include "output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "common.h"
+
+namespace tool {
+
+void add_output_options(CLI::App& app, Output& out, unsigned features) {
+  std::vector<std::pair<std::string, Format>> formats = {
+      {"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}};
+  std::string help = "Output format: text (aligned columns), csv, json";
+  if (features & with_ndjson) {
+    formats.push_back({"ndjson", Format::ndjson});
+    help += ", ndjson (one JSON object a line)";
+  }
+  if (features & with_cube) {
+    formats.push_back({"cube", Format::cube});
+    help += ", cube (a 1D LUT)";
+  }
+  app.add_option("-f,--format", out.format, help)->transform(choice(formats))->default_str("text");
+  app.add_option("-p,--precision", out.precision,
+                 "Significant digits (default: the fewest that read back as the same double)")
+      ->check(CLI::Range(1, 17));
+  if (features & with_columns)
+    app.add_option("-c,--columns", out.columns,
+                   "Output columns to write, in this order, comma separated (see COLUMNS)")
+        ->delimiter(',')
+        ->allow_extra_args(false);
+  if (features & with_file)
+    app.add_option("-o,--output", out.file,
+                   "Write to FILE (complete, or not at all) instead of standard output");
+}
+
+char* format_number(char* p, double v, int precision) {
+  if (std::isnan(v)) return std::copy_n("nan", 3, p);
+  if (std::isinf(v)) return v < 0 ? std::copy_n("-inf", 4, p) : std::copy_n("inf", 3, p);
+  const auto r = precision > 0 ? std::to_chars(p, p + 32, v, std::chars_format::general, precision)
+                               : std::to_chars(p, p + 32, v);
+  return r.ptr;
+}
+
+std::string format_number(double v, int precision) {
+  char buf[32];
+  return std::string(buf, format_number(buf, v, precision));
+}
+
+// ---------------------------------------------------------------------------
+// The file written
+
+namespace {
+
+const size_t kBuffer = 1 << 16;
+
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+OutFile::OutFile(const std::string& path) : buf_(kBuffer) {
+  if (path.empty() || path == "-") {
+    name_ = "cannot write to standard output";
+    return;
+  }
+  name_ = "--output: cannot write '" + path + "'";
+  owned_ = true;
+  struct stat st;
+  const bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  } else {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    temp_ = dir + "." + path.substr(dir.size()) + ".XXXXXX";
+    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
+    if (fd_ < 0) temp_.clear();
+    if (fd_ >= 0 && ::fchmod(fd_, exists ? st.st_mode & 07777 : new_file_mode()) != 0)
+      throw OutputError(name_ + ": " + std::strerror(errno));
+    path_ = path;
+  }
+  if (fd_ < 0) throw OutputError(name_ + ": " + std::strerror(errno));
+}
+
+OutFile::~OutFile() {
+  if (owned_ && fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void OutFile::put(std::string_view s) {
+  char* p = room(s.size());
+  advance(std::copy(s.begin(), s.end(), p));
+}
+
+void OutFile::make_room(size_t n) {
+  flush();
+  if (buf_.size() < n) buf_.resize(n);
+}
+
+void OutFile::flush() {
+  size_t done = 0;
+  while (done < used_) {
+    const ssize_t k = ::write(fd_, buf_.data() + done, used_ - done);
+    if (k < 0 && errno == EINTR) continue;
+    if (k <= 0) {
+      used_ = 0;
+      throw OutputError(name_ + ": " + std::strerror(k < 0 ? errno : EIO));
+    }
+    done += static_cast<size_t>(k);
+  }
+  used_ = 0;
+}
+
+void OutFile::commit() {
+  flush();
+  if (!owned_) return;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw OutputError(name_ + ": " + std::strerror(errno));
+  if (!temp_.empty()) {
+    if (::rename(temp_.c_str(), path_.c_str()) != 0)
+      throw OutputError(name_ + ": " + std::strerror(errno));
+    temp_.clear();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tables
+
+namespace {
+
+std::string csv_field(std::string_view s) {
+  if (s.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(s);
+  std::string r = "\"";
+  for (char c : s) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return r + "\"";
+}
+
+std::string json_string(std::string_view s) {
+  std::string r = "\"";
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += c;
+    } else if (u < 0x20) {
+      char esc[8];
+      std::snprintf(esc, sizeof esc, "\\u%04x", u);
+      r += esc;
+    } else {
+      r += c;
+    }
+  }
+  return r + "\"";
+}
+
+std::string joined(const std::vector<double>& list, int precision) {
+  std::string r;
+  for (double v : list) r += (r.empty() ? "" : " ") + format_number(v, precision);
+  return r;
+}
+
+}  // namespace
+
+std::string column_names(const std::vector<Column>& columns) {
+  std::string r;
+  for (const auto& c : columns) r += (r.empty() ? "" : ", ") + c.name;
+  return r;
+}
+
+TableWriter::TableWriter(OutFile& out, const Output& options, std::vector<Column> columns)
+    : out_(out),
+      format_(options.format),
+      precision_(options.precision),
+      columns_(std::move(columns)) {
+  for (size_t k = 0; k < columns_.size(); ++k)
+    if (options.columns.empty() && columns_[k].shown) picked_.push_back(k);
+  for (const auto& name : options.columns) {
+    size_t k = 0;
+    while (k < columns_.size() && columns_[k].name != name) ++k;
+    if (k == columns_.size())
+      throw UsageError("--columns: '" + name + "' is not a column here; the columns are " +
+                       column_names(columns_));
+    picked_.push_back(k);
+  }
+  const size_t number_width = precision_ > 0 ? static_cast<size_t>(precision_) + 6 : 19;
+  for (size_t k : picked_) {
+    const Column& c = columns_[k];
+    const size_t w = c.width                     ? c.width
+                     : c.kind == Column::real    ? number_width
+                     : c.kind == Column::integer ? 5
+                                                 : 0;
+    width_.push_back(std::max(w, c.name.size()));
+  }
+}
+
+void TableWriter::pad(size_t k, const char* s, size_t len, bool left) {
+  const size_t w = std::max(width_[k], len);
+  char* p = out_.room(w + 2);
+  if (k > 0) p = std::copy_n("  ", 2, p);
+  if (!left) p = std::fill_n(p, w - len, ' ');
+  p = std::copy_n(s, len, p);
+  if (left && k + 1 < picked_.size()) p = std::fill_n(p, w - len, ' ');
+  out_.advance(p);
+}
+
+void TableWriter::name(size_t k) {
+  const Column& c = columns_[picked_[k]];
+  switch (format_) {
+    case Format::csv:
+      out_.put((k ? "," : "") + csv_field(c.name));
+      break;
+    case Format::json:
+    case Format::ndjson:
+      out_.put((k ? "," : "") + json_string(c.name) + ":");
+      break;
+    default:
+      pad(k, c.name.data(), c.name.size(), c.kind == Column::text);
+  }
+}
+
+void TableWriter::begin_row() {
+  if (!header_done_ && (format_ == Format::text || format_ == Format::csv)) {
+    for (size_t k = 0; k < picked_.size(); ++k) name(k);
+    end_row();
+  }
+  header_done_ = true;
+  if (format_ == Format::json) out_.put(rows_ == 0 ? "[\n  {" : ",\n  {");
+  if (format_ == Format::ndjson) out_.put("{");
+  ++rows_;
+}
+
+void TableWriter::end_row() {
+  if (format_ == Format::json) return out_.put("}");
+  if (format_ == Format::ndjson) return out_.put("}\n");
+  out_.put("\n");
+}
+
+void TableWriter::field(size_t k, double v) {
+  char buf[32];
+  char* end = format_number(buf, v, precision_);
+  const size_t len = static_cast<size_t>(end - buf);
+  switch (format_) {
+    case Format::csv: {
+      char* p = out_.room(len + 1);
+      if (k) *p++ = ',';
+      out_.advance(std::copy_n(buf, len, p));
+      break;
+    }
+    case Format::json:
+    case Format::ndjson:
+      name(k);
+      if (std::isfinite(v))
+        out_.put(std::string_view(buf, len));
+      else
+        out_.put("null");
+      break;
+    default:
+      pad(k, buf, len, false);
+  }
+}
+
+void TableWriter::field(size_t k, const Cell& c) {
+  if (const double* d = std::get_if<double>(&c)) return field(k, *d);
+  const bool json = format_ == Format::json || format_ == Format::ndjson;
+  std::string text;
+  if (const auto* s = std::get_if<std::string>(&c)) text = json ? json_string(*s) : *s;
+  if (const auto* l = std::get_if<std::vector<double>>(&c)) {
+    text = joined(*l, precision_);
+    if (json) {
+      std::replace(text.begin(), text.end(), ' ', ',');
+      text = "[" + text + "]";
+    }
+  }
+  if (json && std::holds_alternative<std::monostate>(c)) text = "null";
+  if (json) {
+    name(k);
+    out_.put(text);
+  } else if (format_ == Format::csv) {
+    out_.put((k ? "," : "") + csv_field(text));
+  } else {
+    pad(k, text.data(), text.size(), columns_[picked_[k]].kind == Column::text);
+  }
+}
+
+void TableWriter::row(const double* values) {
+  begin_row();
+  for (size_t k = 0; k < picked_.size(); ++k) field(k, values[picked_[k]]);
+  end_row();
+}
+
+void TableWriter::row(const std::vector<Cell>& cells) {
+  begin_row();
+  for (size_t k = 0; k < picked_.size(); ++k) field(k, cells[picked_[k]]);
+  end_row();
+}
+
+void TableWriter::finish() {
+  if (format_ == Format::json) return out_.put(rows_ == 0 ? "[]\n" : "\n]\n");
+  if (!header_done_ && format_ != Format::ndjson) {
+    for (size_t k = 0; k < picked_.size(); ++k) name(k);
+    end_row();
+    header_done_ = true;
+  }
+}
+
+}  // namespace tool

@@ -1,0 +1,122 @@
+// The tool's output: formats, numbers as text, the file or stream written
+// (buffered, every failure reported) and the table writer, which writes one
+// row at a time.
+#ifndef TINTWELL_TOOLS_OUTPUT_H
+#define TINTWELL_TOOLS_OUTPUT_H
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace tool {
+
+// A write that failed, or an output file that cannot be made: exit status 2.
+struct OutputError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+enum class Format { text, csv, json, ndjson, cube };
+
+// The output options every subcommand shares.
+struct Output {
+  Format format = Format::text;
+  int precision = 0;                 // significant digits; 0: the shortest that reads back
+  std::string file;                  // -o; empty or "-": standard output
+  std::vector<std::string> columns;  // -c; empty: the default columns
+};
+
+enum OutputFeatures : unsigned { with_file = 1, with_columns = 2, with_cube = 4, with_ndjson = 8 };
+// Adds --format, --precision and, as `features` asks, -o, -c and the formats
+// cube and ndjson.
+void add_output_options(CLI::App& app, Output& out, unsigned features);
+
+// Writes v with `precision` significant digits, or the fewest that read back
+// as the same double when precision is 0; nan, inf, -inf for the others.
+// Needs 32 bytes at p; returns the end.
+char* format_number(char* p, double v, int precision);
+std::string format_number(double v, int precision);
+
+// Standard output, or the file named with -o. A regular file (or a new one)
+// is written under a temporary name beside it and renamed over it by commit(),
+// so that it is complete or untouched; anything else (a device, a pipe, a
+// symbolic link) is written in place. Output is buffered: flush() delivers it.
+class OutFile {
+ public:
+  explicit OutFile(const std::string& path);
+  ~OutFile();  // without commit() the temporary file is removed
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+
+  void put(std::string_view s);
+  // Room for n bytes at the returned pointer; advance() by what was written.
+  char* room(size_t n) {
+    if (buf_.size() - used_ < n) make_room(n);
+    return buf_.data() + used_;
+  }
+  void advance(char* end) { used_ = static_cast<size_t>(end - buf_.data()); }
+  void flush();   // throws OutputError
+  void commit();  // flush, close, rename into place
+  const std::string& name() const { return name_; }
+
+ private:
+  void make_room(size_t n);
+  int fd_ = 1;
+  bool owned_ = false;
+  std::string name_, path_, temp_;
+  std::vector<char> buf_;
+  size_t used_ = 0;
+};
+
+// A column of a table. Text output pads numbers to a fixed width so that
+// rows line up without waiting for the rest of the table.
+struct Column {
+  enum Kind { real, integer, text };
+  std::string name;
+  Kind kind = real;
+  bool shown = true;  // written unless -c picks the columns
+  size_t width = 0;   // text output: the width to pad to (0: one that fits most numbers)
+};
+
+// A cell of a table that is not all numbers: blank (null in JSON), a number,
+// a text, or a list of numbers (an array in JSON).
+using Cell = std::variant<std::monostate, double, std::string, std::vector<double>>;
+
+// Writes a table one row at a time in text, CSV, JSON (an array of objects)
+// or NDJSON (an object a line). The header goes out with the first row.
+class TableWriter {
+ public:
+  TableWriter(OutFile& out, const Output& options, std::vector<Column> columns);
+  void row(const double* values);  // a value for every column
+  void row(const std::vector<Cell>& cells);
+  void finish();  // the end of a JSON array; a header when there were no rows
+
+ private:
+  void begin_row();
+  void end_row();
+  void field(size_t k, double v);
+  void field(size_t k, const Cell& c);
+  void name(size_t k);
+  void pad(size_t k, const char* begin, size_t len, bool left);
+  OutFile& out_;
+  Format format_;
+  int precision_;
+  std::vector<Column> columns_;
+  std::vector<size_t> picked_;  // the columns written, in their order
+  std::vector<size_t> width_;   // of each picked column in text output
+  size_t rows_ = 0;
+  bool header_done_ = false;
+};
+
+// The names of columns, comma separated: "L, a, b".
+std::string column_names(const std::vector<Column>& columns);
+
+}  // namespace tool
+
+#endif

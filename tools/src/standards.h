@@ -1,0 +1,46 @@
+// The standards the library knows, white points and primaries by name or as
+// numbers, on the tool's luminance scale.
+#ifndef TINTWELL_TOOLS_STANDARDS_H
+#define TINTWELL_TOOLS_STANDARDS_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common.h"
+#include "tintwell/tintwell2.h"
+
+namespace tool {
+
+struct StandardInfo {
+  const char* name;   // canonical command-line name
+  const char* title;  // what the standard is
+  colour_standard index;
+  bool primaries;  // has primaries and a white (the matrix builder's input)
+  bool white;      // has a white point
+  bool curve;      // has a tone table
+};
+
+const std::vector<StandardInfo>& standards();
+// Case-insensitive; '-', '_', '.' and spaces are ignored ("BT.709" = "bt709").
+std::optional<StandardInfo> find_standard(const std::string& name);
+std::string standard_names(bool (*keep)(const StandardInfo&));
+
+// A white point: a name (D50, D65, dci, a standard) or "x,y", with luminance
+// white_Y or else the tool's scale, or "X,Y,Z" as given (white_Y is then a
+// usage error). X, Y, Z and x, y are set. A white of X,Y,Z far above the
+// scale gets the run's warning.
+colour parse_white(Context& ctx, const std::string& spec, std::optional<double> white_Y,
+                   const std::string& option);
+
+// The chromaticities of red, green, blue and white of a standard by name, or
+// eight numbers "xr,yr,xg,yg,xb,yb,xw,yw".
+struct Primaries {
+  colour red, green, blue, white;
+  std::string label;
+};
+Primaries parse_primaries(const std::string& spec, const std::string& option);
+
+}  // namespace tool
+
+#endif

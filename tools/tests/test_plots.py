@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""End-to-end tests of tintwell's plots: the SVG read back as XML, its
+geometry checked against the data it draws and the rules of a legible
+diagram (labels inside the frame, clear of edges and of each other).
+
+Usage: test_plots.py PATH-TO-TINTWELL [unittest options]
+"""
+import json
+import math
+import os
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+from support import main, ok, run
+
+SVG = "{http://www.w3.org/2000/svg}"
+
+
+def polygon_points(el):
+    return [tuple(map(float, p.split(","))) for p in el.get("points").split()]
+
+
+def inside(p, poly):
+    x, y = p
+    n, result = len(poly), False
+    for i in range(n):
+        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % n]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            result = not result
+    return result
+
+
+def group(root, gid):
+    for g in root.iter(SVG + "g"):
+        if g.get("id") == gid:
+            return g
+    raise AssertionError(f"no group {gid}")
+
+
+def text_box(t):
+    """A text's box, estimated a little smaller than any sans-serif face draws
+    it (0.55 em a character), so that a clash found here is a real one."""
+    x, y, size = float(t.get("x")), float(t.get("y")), float(t.get("font-size", "12"))
+    w = 0.55 * size * len(t.text)
+    x0 = {"start": x, "end": x - w}.get(t.get("text-anchor"), x - w / 2)
+    return (x0, y - 0.7 * size, x0 + w, y + 0.2 * size)
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def crosses(box, p, q):
+    """Does the segment pq enter the box? (Liang-Barsky clipping.)"""
+    (x0, y0, x1, y1), dx, dy = box, q[0] - p[0], q[1] - p[1]
+    t0, t1 = 0.0, 1.0
+    for P, Q in [(-dx, p[0] - x0), (dx, x1 - p[0]), (-dy, p[1] - y0), (dy, y1 - p[1])]:
+        if P == 0:
+            if Q < 0:
+                return False
+        elif P < 0:
+            t0 = max(t0, Q / P)
+        else:
+            t1 = min(t1, Q / P)
+        if t0 > t1:
+            return False
+    return True
+
+
+def srgb_code(linear):
+    """IEC 61966-2-1 encoding of a linear value in 0..1, as an 8-bit code."""
+    V = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
+    return round(V * 255)
+
+
+# IEC 61966-2-1: XYZ (D65, Y = 1) to linear sRGB, to the four decimals published.
+SRGB_FROM_XYZ = [[3.2406, -1.5372, -0.4986], [-0.9689, 1.8758, 0.0415], [0.0557, -0.2040, 1.0570]]
+
+
+class Chromaticity(unittest.TestCase):
+    POINTS = "x,y,label\n0.3127,0.329,D65\n0.45,0.41,A\n0.2,0.2,far\n"
+
+    def svg(self, *args, stdin=None):
+        return ET.fromstring(ok("plot", "chromaticity", *args, stdin=stdin))
+
+    def test_loci_gamuts_and_points(self):
+        root = self.svg("--points", stdin="x y\n0.3127 0.329\n0.45,0.41\n")
+        locus = polygon_points(group(root, "spectral-locus").find(SVG + "polygon"))
+        self.assertEqual(len(locus), 401)
+        self.assertIn("520", [t.text for t in group(root, "spectral-locus").iter(SVG + "text")])
+        for gid, ticks in [("planckian-locus", ["2000 K", "2500 K", "3000 K"]),
+                           ("daylight-locus", ["4000 K", "5000 K", "6500 K", "10000 K", "25000 K"])]:
+            g = group(root, gid)
+            self.assertGreater(len(polygon_points(g.find(SVG + "polyline"))), 20)
+            self.assertEqual(sorted(t.text for t in g.iter(SVG + "text")), sorted(ticks))
+        whites = {c.get("data-gamut"): c for c in group(root, "white-points").iter(SVG + "circle")}
+        for name in ["srgb", "dci-p3", "bt2020"]:
+            triangle = polygon_points(group(root, "gamut-" + name).find(SVG + "polygon"))
+            self.assertEqual(len(triangle), 3)
+            wp = (float(whites[name].get("cx")), float(whites[name].get("cy")))
+            self.assertTrue(inside(wp, triangle), name)
+            if name == "srgb":  # the others have primaries on the locus itself
+                self.assertTrue(all(inside(v, locus) for v in triangle), name)
+        legend = [t.text for t in group(root, "legend").iter(SVG + "text")]
+        for title in ["sRGB (IEC 61966-2-1) gamut and white", "DCI-P3 gamut and white",
+                      "ITU-R BT.2020 gamut and white", "2 measured points"]:
+            self.assertIn(title, legend)
+        self.assertEqual(len(list(group(root, "points").iter(SVG + "circle"))), 2)
+
+    def test_labels_are_inside_the_frame_and_clear(self):
+        for args in [[], ["--fill", "--points", "--label"], ["-s", "bt709,ebu,adobe-rgb,smpte-c"]]:
+            with self.subTest(args=args):
+                root = self.svg(*args, stdin=self.POINTS)
+                frame = next(r for r in group(root, "axes").iter(SVG + "rect"))
+                x, y = float(frame.get("x")), float(frame.get("y"))
+                frame = (x, y, x + float(frame.get("width")), y + float(frame.get("height")))
+                legend = next(group(root, "legend").iter(SVG + "rect"))
+                lx, ly = float(legend.get("x")), float(legend.get("y"))
+                legend = (lx, ly, lx + float(legend.get("width")), ly + float(legend.get("height")))
+                self.assertTrue(frame[0] <= legend[0] and legend[2] <= frame[2], "legend in frame")
+                edges = []
+                for g in root.iter(SVG + "g"):
+                    if g.get("class") == "gamut":
+                        t = polygon_points(g.find(SVG + "polygon"))
+                        edges += [(t[i], t[(i + 1) % 3]) for i in range(3)]
+                boxes = []
+                for gid in ["spectral-locus", "planckian-locus", "daylight-locus", "points"]:
+                    texts = [t.text for t in group(root, gid).iter(SVG + "text")]
+                    self.assertEqual(len(texts), len(set(texts)), f"a label twice in {gid}")
+                    for t in group(root, gid).iter(SVG + "text"):
+                        b = text_box(t)
+                        self.assertTrue(frame[0] <= b[0] and b[2] <= frame[2] and
+                                        frame[1] <= b[1] and b[3] <= frame[3], t.text)
+                        self.assertFalse(overlap(b, legend), t.text)
+                        for p, q in edges:
+                            self.assertFalse(crosses(b, p, q), f"{t.text} crossed by a gamut edge")
+                        for other, name in boxes:
+                            self.assertFalse(overlap(b, other), f"{t.text} over {name}")
+                        boxes.append((b, t.text))
+                if "--label" in args:
+                    self.assertEqual(sorted(t.text for t in group(root, "points").iter(SVG + "text")),
+                                     ["A", "D65", "far"])
+
+    def test_white_points_and_markers_stay_visible(self):
+        root = self.svg("-s", "srgb,bt709,bt2020,dci-p3", "--points", stdin=self.POINTS)
+        rings = [(float(c.get("cx")), float(c.get("cy")), float(c.get("r")))
+                 for c in group(root, "white-points").iter(SVG + "circle")]
+        self.assertEqual(len(rings), 4)
+        for i, a in enumerate(rings):
+            self.assertEqual(root.find(f".//{SVG}circle[@data-gamut]").get("fill"), "none")
+            for b in rings[i + 1:]:
+                if abs(a[0] - b[0]) < 1 and abs(a[1] - b[1]) < 1:  # the same white
+                    self.assertGreaterEqual(abs(a[2] - b[2]), 2, "rings of one white apart")
+        for c in group(root, "points").iter(SVG + "circle"):
+            self.assertGreaterEqual(float(c.get("r")), 3)
+            self.assertEqual((c.get("fill"), c.get("stroke")), ("white", "black"))
+
+    def test_gamut_fills_keep_their_own_colour(self):
+        root = self.svg()
+        fills = list(group(root, "gamut-fills").iter(SVG + "polygon"))
+        colours = [f.get("fill") for f in fills]
+        self.assertEqual(len(set(colours)), 3)
+        self.assertTrue(all(f.get("fill-opacity") is None and f.get("opacity") is None for f in fills))
+
+        def area(t):
+            (x1, y1), (x2, y2), (x3, y3) = t
+            return abs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1))
+
+        areas = [area(polygon_points(f)) for f in fills]
+        self.assertEqual(areas, sorted(areas, reverse=True))  # the smaller drawn over the larger
+
+    def test_fill_shows_the_colours_of_the_chromaticities(self):
+        root = self.svg("--fill")
+        self.assertIsNone(root.find(f".//{SVG}g[@id='gamut-fills']"))
+        clip = root.find(f".//{SVG}clipPath")
+        self.assertEqual(group(root, "spectral-fill").get("clip-path"), f"url(#{clip.get('id')})")
+        rects = list(group(root, "spectral-fill").iter(SVG + "rect"))
+        self.assertGreater(len(rects), 500)
+        step = (float(rects[0].get("height")) - 0.5) / 800  # 800 pixels a unit of x and y
+        checked = 0
+        for r in rects[::7]:
+            x = (float(r.get("x")) - 70) / 800 + step / 2
+            y = 0.9 - (float(r.get("y")) - 30) / 800 - step / 2
+            X, Y, Z = x / y, 1.0, (1 - x - y) / y
+            rgb = [max(0.0, sum(m * v for m, v in zip(row, (X, Y, Z)))) for row in SRGB_FROM_XYZ]
+            want = [srgb_code(c / max(rgb)) for c in rgb]
+            got = [int(r.get("fill")[k:k + 2], 16) for k in (1, 3, 5)]
+            # Four published decimals of the matrix against the library's own,
+            # and its tone table inverted between entries: two codes at most.
+            for g, w in zip(got, want):
+                self.assertLessEqual(abs(g - w), 2, (x, y, got, want))
+            checked += 1
+        self.assertGreater(checked, 100)
+
+    def test_chosen_standards_and_xyz_points(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "gamut.svg")
+            ok("plot", "chromaticity", "-s", "bt709,EBU", "--xyz", "-o", path, "0.4124 0.2126 0.0193")
+            root = ET.parse(path).getroot()
+            self.assertEqual(os.listdir(d), ["gamut.svg"])  # no temporary file left
+        gamuts = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "gamut"]
+        self.assertEqual(gamuts, ["gamut-bt709", "gamut-ebu"])
+        points = list(group(root, "points").iter(SVG + "circle"))
+        self.assertEqual(len(points), 1)
+        red = polygon_points(group(root, "gamut-bt709").find(SVG + "polygon"))[0]
+        self.assertAlmostEqual(float(points[0].get("cx")), red[0], delta=0.5)  # sRGB red is at
+        self.assertAlmostEqual(float(points[0].get("cy")), red[1], delta=0.5)  # the red primary
+
+
+class ToneCurves(unittest.TestCase):
+    def svg(self, *args):
+        return ET.fromstring(ok("plot", "curve", *args))
+
+    def test_tone_curves(self):
+        root = self.svg("-c", "srgb,pq,lstar")
+        curves = [g.get("id") for g in root.iter(SVG + "g") if g.get("class") == "curve"]
+        self.assertEqual(curves, ["curve-srgb", "curve-pq", "curve-lstar"])
+        line = polygon_points(group(root, "curve-srgb").find(SVG + "polyline"))
+        self.assertEqual(len(line), 1024)
+        ys = [y for _, y in line]
+        self.assertEqual(ys, sorted(ys, reverse=True))  # rising, drawn with y downwards
+        legend = [t.text for t in group(root, "legend").iter(SVG + "text")]
+        self.assertEqual(legend[:2], ["sRGB (IEC 61966-2-1)", "SMPTE ST 2084 (PQ)"])
+        self.assertTrue(legend[2].startswith("L*"))
+        self.assertEqual(len(list(self.svg().iter(SVG + "polyline"))), 5)
+
+    def test_logarithmic_light_axis(self):
+        root = self.svg("--log", "-c", "pq,hlg")
+        ticks = [t.text for t in group(root, "axes").iter(SVG + "text")]
+        self.assertIn("1", ticks)
+        self.assertIn("1e-3", ticks)
+        decades = [int(t[2:]) for t in ticks if t.startswith("1e")]
+        # PQ's first step above black is a few 1e-8 of 10000 cd/m2.
+        self.assertLessEqual(min(decades), -7)
+        pq = polygon_points(group(root, "curve-pq").find(SVG + "polyline"))
+        # Black has no place on a logarithmic axis: every other entry is drawn.
+        table = json.loads(ok("curve", "pq", "-f", "json"))
+        self.assertEqual(len(pq), sum(1 for r in table if r["linear"] > 0))
+        half = polygon_points(group(root, "curve-hlg").find(SVG + "polyline"))
+        # Equal steps of light are equal steps of height: HLG's 1/12 at V = 1/2
+        # sits at log10(1/12) of the way from the top down the decades.
+        frame = next(group(root, "axes").iter(SVG + "rect"))
+        top, height = float(frame.get("y")), float(frame.get("height"))
+        y_half = next(y for x, y in half if abs(x - (70 + 600 * 511 / 1023)) < 0.01)
+        self.assertAlmostEqual((y_half - top) / height, -math.log10(1 / 12) / -min(decades),
+                               delta=0.01)
+
+
+class Errors(unittest.TestCase):
+    def test_usage_errors_write_nothing(self):
+        for args, message, stdin in [(["chromaticity", "-s", "d65"], "'d65' has no primaries", None),
+                                     (["chromaticity", "--points"], "line 2", "0.3 0.3\n0.3\n"),
+                                     (["curve", "-c", "srgb,gamma"], "'gamma'", None),
+                                     (["gamut"], "'gamut' is not a subcommand of tintwell plot", None),
+                                     ([], "subcommand", None)]:
+            with self.subTest(args=args):
+                rc, out, err = run("plot", *args, stdin=stdin)
+                self.assertEqual(rc, 2, err)
+                self.assertIn(message, err)
+                self.assertEqual(out, "")
+
+    def test_a_point_the_library_refuses_writes_no_diagram(self):
+        rc, out, err = run("plot", "chromaticity", "--xyz", "0.3 0.3 0.3", "1 -1 0")
+        self.assertEqual(rc, 1)
+        self.assertIn("VALUES, colour 2, x y: Colour_XYZ2xy returned COLOUR_E_FAIL", err)
+        self.assertEqual(out, "")
+
+
+if __name__ == "__main__":
+    main()
