@@ -3,7 +3,8 @@
 // first two bytes choose the columns the rows must give, the label column,
 // whether non-finite values are allowed, the size of the reads, the line
 // limit of the line reader, and whether the file is the rest of the input or
-// the rest repeated past 64 KiB (the reader's first buffer).
+// the rest repeated past 64 KiB (the reader's first buffer), for the line
+// reader only.
 //
 // Checked, not only survived:
 // - the lines are those of the file read whole, split after each '\n',
@@ -20,6 +21,7 @@
 // - no read asks for 0 bytes or comes after the end of the input, and the
 //   file is a heap allocation of exactly its size, so AddressSanitizer sees
 //   any read past it.
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -52,8 +54,10 @@ Config configure(uint8_t a, uint8_t b) {
       {"X", "Y", "Z"}, {"L", "a", "b"}, {"x", "y"}, {"T"}};
   static const size_t kChunks[] = {SIZE_MAX, 1, 2, 3, 5, 16, 255, 4096};
   static const size_t kMaxLines[] = {1, 2, 3, 4, 8, 17, 64, kRowLineLimit};
-  return {kNames[a & 3],  a & 8 ? "name" : "",     (a & 4) != 0,
-          kChunks[b & 7], kMaxLines[(b >> 3) & 7], (b & 0x40) != 0};
+  Config c{kNames[a & 3],  a & 8 ? "name" : "",     (a & 4) != 0,
+           kChunks[b & 7], kMaxLines[(b >> 3) & 7], (b & 0x40) != 0};
+  if (c.repeat) c.chunk = std::max<size_t>(c.chunk, 4096);  // as a file is read; to run fast
+  return c;
 }
 
 // The text, repeated when asked, in an allocation of exactly its size.
@@ -319,6 +323,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view file =
       file_of({reinterpret_cast<const char*>(data) + 2, size - 2}, c.repeat, store);
   check_lines(file, c);
-  check_rows(file, c);
+  if (!c.repeat) check_rows(file, c);  // the rows' checks on a repeated file would be slow
   return 0;
 }

@@ -34,14 +34,17 @@ size_t FileSource::read(char* buf, size_t n) {
 LineReader::LineReader(ByteSource& src, size_t max_line)
     : src_(src), max_line_(max_line), buf_(std::min<size_t>(max_line + 2, 1 << 16)) {}
 
-// Moves the unread bytes to the front and reads more after them, growing the
-// buffer up to one line of max_line bytes and its end, "\r\n"; false at the
-// end.
+// Reads more after the unread bytes; when the buffer is full, moves them to
+// the front first (only then, so that a line in small reads costs linear
+// time), or grows it up to one line of max_line bytes and its end, "\r\n".
+// False at the end.
 bool LineReader::fill() {
   if (eof_) return false;
-  std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
-  end_ -= begin_;
-  begin_ = 0;
+  if (end_ == buf_.size()) {
+    std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
   if (end_ == buf_.size()) buf_.resize(std::min(2 * buf_.size(), max_line_ + 2));
   const size_t k = src_.read(buf_.data() + end_, buf_.size() - end_);
   if (k == 0) eof_ = true;
