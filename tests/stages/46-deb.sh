@@ -67,7 +67,7 @@ if "${TW_DPKG[@]}" -r libtintwell1 >/dev/null 2>&1; then
   exit 1
 fi
 "${run[@]}" "$usr/bin/tintwell" demo >/dev/null
-tw_need "$usr/share/doc/tintwell/html/index.html"
+tw_need "$usr/share/doc/tintwell/html/index.html" "$usr/share/man/man3/tintwell.3.gz"
 tw_hosts "$stage/hosts" "$usr" "$libdir" ""
 echo "example hosts built and run against the installed libtintwell-dev (find_package, pkg-config)"
 
