@@ -5,7 +5,8 @@
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
 ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  libcli11-dev nlohmann-json3-dev doxygen
+  libcli11-dev nlohmann-json3-dev doxygen dh-python python3-dev python3-setuptools pybind11-dev \
+  python3-pybind11 python3-numpy python3-pytest
 arch=$(dpkg --print-architecture)
 ma=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 # The test suite has its own stages; the package build does not run it again.
@@ -14,11 +15,12 @@ debs=("${TW_DEBS[@]}")
 deb() { echo "$TINTWELL_BUILD_ROOT/deb/$arch/$1_1.7.0_$2.deb"; }
 tw_need "$(deb libtintwell1 "$arch")" "$(deb libtintwell1-dbgsym "$arch")" \
   "$(deb libtintwell-dev "$arch")" "$(deb tintwell-tools "$arch")" \
-  "$(deb tintwell-tools-dbgsym "$arch")" "$(deb tintwell-doc all)"
+  "$(deb tintwell-tools-dbgsym "$arch")" "$(deb tintwell-doc all)" \
+  "$(deb python3-tintwell "$arch")" "$(deb python3-tintwell-dbgsym "$arch")"
 for d in "${debs[@]}"; do
   case $(basename "$d") in
     libtintwell1_* | libtintwell1-dbgsym_* | libtintwell-dev_* | tintwell-tools_* | \
-      tintwell-tools-dbgsym_* | tintwell-doc_*) ;;
+      tintwell-tools-dbgsym_* | tintwell-doc_* | python3-tintwell_* | python3-tintwell-dbgsym_*) ;;
     *) echo "unexpected package: $d"; exit 1 ;;
   esac
 done
@@ -53,9 +55,10 @@ echo "split: libtintwell1 the library alone (symbols file, ldconfig trigger, Mul
 stage=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-deb.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 tw_deb_target "$stage"
-pkgs=(libtintwell1 libtintwell-dev tintwell-tools tintwell-doc)
+pkgs=(libtintwell1 libtintwell-dev tintwell-tools tintwell-doc python3-tintwell)
 "${TW_DPKG[@]}" -i "$(deb libtintwell1 "$arch")" "$(deb libtintwell-dev "$arch")" \
-  "$(deb tintwell-tools "$arch")" "$(deb tintwell-doc all)" >/dev/null
+  "$(deb tintwell-tools "$arch")" "$(deb tintwell-doc all)" "$(deb python3-tintwell "$arch")" \
+  >/dev/null
 trap '"${TW_DPKG[@]}" -r "${pkgs[@]}" >/dev/null 2>&1; rm -rf "$stage"' EXIT
 echo "installed with dpkg into ${TW_ROOT}"
 usr=${TW_ROOT%/}/usr
@@ -87,6 +90,16 @@ fi
 cmp -s "$stage/bits-release.txt" "$stage/bits-deb.txt" \
   || { echo "the packaged library's results differ from the release build's"; exit 1; }
 echo "packaged library: the $(wc -l <"$stage/bits-deb.txt") fixed calls give the release build's bits"
+
+# The packaged Python module gives the packaged library's bits, element for
+# element (the package's own bit-identity tests, from a folder of their own).
+py=(env PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$usr/lib/python3/dist-packages"
+  TINTWELL_LIBRARY="$libdir/libtintwell.so.1")
+[ "$(cd "$stage" && "${py[@]}" /usr/bin/python3 -c 'import tintwell; print(tintwell.__file__)')" \
+  = "$usr/lib/python3/dist-packages/tintwell/__init__.py" ] \
+  || { echo "python3 did not import the packaged module"; exit 1; }
+(cd "$stage" && "${py[@]}" /usr/bin/python3 -m pytest -q -p no:cacheprovider \
+  "$TINTWELL_ROOT/python/tests/test_bits.py" | tail -1)
 
 tw_deb_remove "${pkgs[@]}"
 trap 'rm -rf "$stage"' EXIT
