@@ -121,13 +121,16 @@ def median_ns(times, n):
 
 
 def binding_vs_c(inputs, c, n, reps, srgb):
-    """Function by function, the two sides in alternating order."""
+    """Function by function, the two sides in alternating order; before timing,
+    the C loop must give the binding's results."""
     result = {}
     for k, operands in inputs.items():
-        f, packed, py, cl = call(k, srgb), c.packed(KERNEL[k], operands, n), [], []
+        f, (packed, out), py, cl = call(k, srgb), c.packed(KERNEL[k], operands, n), [], []
+        c.run(KERNEL[k], packed, out)
+        np.testing.assert_array_equal(f(*operands, errors="nan").reshape(out.shape), out, k)
         for r in range(reps):
             sides = [lambda: py.append(timed(f, *operands, threads=1)),
-                     lambda: cl.append(c.run(KERNEL[k], *packed))]
+                     lambda: cl.append(c.run(KERNEL[k], packed, out))]
             for side in sides[::-1] if r % 2 else sides:
                 side()
         result[k] = (median_ns(py, n), median_ns(cl, n))
