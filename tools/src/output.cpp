@@ -33,12 +33,14 @@ void add_output_options(CLI::App& app, Output& out, unsigned features) {
       ->check(CLI::Range(1, 17));
   if (features & with_columns)
     app.add_option("-c,--columns", out.columns,
-                   "Output columns to write, in this order, comma separated (see COLUMNS)")
+                   "Output columns to write, in this order, comma separated (the columns are "
+                   "listed below)")
         ->delimiter(',')
         ->allow_extra_args(false);
   if (features & with_file)
     app.add_option("-o,--output", out.file,
-                   "Write to FILE (complete, or not at all) instead of standard output");
+                   "Write to FILE (complete, or not at all) instead of standard output")
+        ->type_name("FILE");
 }
 
 char* format_number(char* p, double v, int precision) {
