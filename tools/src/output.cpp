@@ -196,6 +196,11 @@ TableWriter::TableWriter(OutFile& out, const Output& options, std::vector<Column
                        column_names(columns_));
     picked_.push_back(k);
   }
+  // The names as each row writes them: a CSV header field, a JSON key.
+  const bool json = format_ == Format::json || format_ == Format::ndjson;
+  for (size_t k = 0; k < picked_.size(); ++k)
+    names_.push_back((k ? "," : "") + (json ? json_string(columns_[picked_[k]].name) + ":"
+                                            : csv_field(columns_[picked_[k]].name)));
   const size_t number_width = precision_ > 0 ? static_cast<size_t>(precision_) + 6 : 19;
   for (size_t k : picked_) {
     const Column& c = columns_[k];
@@ -221,11 +226,9 @@ void TableWriter::name(size_t k) {
   const Column& c = columns_[picked_[k]];
   switch (format_) {
     case Format::csv:
-      out_.put((k ? "," : "") + csv_field(c.name));
-      break;
     case Format::json:
     case Format::ndjson:
-      out_.put((k ? "," : "") + json_string(c.name) + ":");
+      out_.put(names_[k]);
       break;
     default:
       pad(k, c.name.data(), c.name.size(), c.kind == Column::text);
