@@ -3,10 +3,14 @@
 //
 // Naming: every benchmark is "<operation>/<side>", side one of
 //   tintwell  the library, called through its shared object as a host calls it;
-//   floor     the same steps on local doubles, written inline (no call, no records);
+//   floor     the same steps on local doubles: the reference model of the formulas
+//             (tests/reference/), inlined (no call into the library, no records);
 //   lcms      the nearest Little CMS 2 equivalent doing equal work;
-//   kernel    a bare kernel named by the target (inline 3x3 multiply, memcpy, ...).
-// bench/report.py pairs them by operation.
+//   kernel    a bare kernel (inline 3x3 multiply, memcpy, ...).
+// Each operation is registered once, with its floor and the check of the floor
+// (add_operation), and its references (add_reference), whose label names what
+// they run. bench/report.py pairs them by operation and reads the targets from
+// bench/targets.toml.
 #ifndef TINTWELL_BENCH_BENCH_H
 #define TINTWELL_BENCH_BENCH_H
 
@@ -20,7 +24,7 @@
 #include <utility>
 
 #include "alloc_counter.h"
-#include "floor.h"
+#include "reference/results.h"
 #include "tintwell/tintwell2.h"
 
 namespace tw_bench {
@@ -48,15 +52,33 @@ void measure(benchmark::State& st, Body body) {
 }
 
 template <class Body>
-void add(const std::string& op, const char* side, Body body) {
-  benchmark::RegisterBenchmark((op + "/" + side).c_str(),
-                               [body](benchmark::State& st) { measure(st, body); });
+void add(const std::string& op, const char* side, const char* label, Body body) {
+  benchmark::RegisterBenchmark((op + "/" + side).c_str(), [body, label](benchmark::State& st) {
+    if (label) st.SetLabel(label);
+    measure(st, body);
+  });
 }
 
 // A floor kernel that does not give the library's bits measures something
 // else; the benchmark of such a pair reports an error instead of a time.
 // Registered checks run once, before any timing (see main.cpp).
 void add_check(const std::string& op, bool (*same)(std::string* why));
+
+// One operation: the library's call (lib(i) on input i), its floor kernel,
+// and the check that the floor gives the library's results.
+template <class Lib, class Floor>
+void add_operation(const std::string& op, Lib lib, Floor floor, bool (*same)(std::string* why)) {
+  add(op, "tintwell", nullptr, lib);
+  add(op, "floor", nullptr, floor);
+  add_check(op, same);
+}
+
+// What an operation is also set against: Little CMS doing equal work (side
+// "lcms") or a bare kernel ("kernel"); `label` says what it runs.
+template <class Body>
+void add_reference(const std::string& op, const char* side, const char* label, Body body) {
+  add(op, side, label, body);
+}
 
 inline std::uint64_t bits(double d) {
   std::uint64_t u;
@@ -79,28 +101,30 @@ inline bool same_bits(std::size_t i, std::initializer_list<double> lib,
   return true;
 }
 
-// Public code of a floor result: a core result mapped as the library maps it,
-// or a direct-style code.
-inline std::uint32_t code_of(int rc) {
-  switch (rc) {
-    case 1:
-    case 0:
-      return COLOUR_OK;
-    case -1:
-      return COLOUR_E_FAIL;
-    case -2:
-      return COLOUR_E_RANGE;
-    case -10:
-      return COLOUR_E_ZERO_DIVIDE;
-    default:
-      return COLOUR_E_INVALIDARG;
-  }
-}
-
-inline bool same_code(std::size_t i, std::uint32_t lib, int rc, std::string* why) {
-  if (lib == code_of(rc)) return true;
+// The library's public code against the floor's: its core result mapped as
+// the library maps it, or its public code.
+inline bool same_code(std::size_t i, std::uint32_t lib, std::uint32_t floor, std::string* why) {
+  if (lib == floor) return true;
   *why = "input " + std::to_string(i) + ": result code differs";
   return false;
+}
+
+template <class T>
+bool same_code(std::size_t i, std::uint32_t lib, const tw_ref::Result<T>& floor, std::string* why) {
+  return same_code(i, lib, tw_ref::public_code(floor.core), why);
+}
+
+template <class T>
+bool same_code(std::size_t i, std::uint32_t lib, const tw_ref::Coded<T>& floor, std::string* why) {
+  return same_code(i, lib, floor.code, why);
+}
+
+inline tw_ref::XYZ xyz_of(const colour& c) {
+  return {c.X, c.Y, c.Z};
+}
+
+inline tw_ref::Chromaticity xy_of(const colour& c) {
+  return {c.x, c.y};
 }
 
 inline colour zeroed() {
@@ -152,13 +176,12 @@ inline void use(T&& v) {
 }
 
 // Where the floor kernels leave their outputs, as the library leaves its own
-// in the caller's records: the first K outputs of input i, and the result.
+// in the caller's records: up to seven outputs of input i.
 inline double g_floor_out[kN][7];
 
-template <int K>
-inline void store(std::size_t i, const tw_floor::Out& r) {
-  for (int k = 0; k < K; ++k) g_floor_out[i][k] = r.v[k];
-  use(r.rc);
+inline void keep(std::size_t i, std::initializer_list<double> outputs) {
+  int k = 0;
+  for (double v : outputs) g_floor_out[i][k++] = v;
 }
 
 }  // namespace tw_bench

@@ -3,13 +3,12 @@
 
 #include "bench.h"
 #include "families.h"
-#include "tintwell/tintwell.h"
+#include "reference/cielab.h"
 
 namespace tw_bench {
 namespace {
 
 colour g_out[kN];
-double g_d[kN][5];
 cmsCIELCh g_lch[kN];
 cmsCIEXYZ g_xyz[kN];
 
@@ -18,23 +17,29 @@ const Inputs& in() {
 }
 
 void xyz2lab() {
-  add("XYZ2Lab", "tintwell",
-      [](std::size_t i) { use(Colour_XYZ2Lab(&g_out[i], in().xyz[i], in().white)); });
-  add("COLOUR_XYZ2Lab", "tintwell", [](std::size_t i) {
-    const colour& c = in().xyz[i];
-    const colour& w = in().white;
-    double* o = g_d[i];
-    use(COLOUR_XYZ2Lab(&o[0], &o[1], &o[2], &o[3], &o[4], c.X, c.Y, c.Z, w.X, w.Y, w.Z));
-  });
-  const auto flr = [](std::size_t i) {
-    const colour& c = in().xyz[i];
-    const colour& w = in().white;
-    store<5>(i, tw_floor::xyz2lab(c.X, c.Y, c.Z, w.X, w.Y, w.Z));
-  };
-  add("XYZ2Lab", "floor", flr);
-  add("COLOUR_XYZ2Lab", "floor", flr);
+  add_operation(
+      "XYZ2Lab", [](std::size_t i) { use(Colour_XYZ2Lab(&g_out[i], in().xyz[i], in().white)); },
+      [](std::size_t i) {
+        const auto r = tw_ref::xyz2lab(xyz_of(in().xyz[i]), xyz_of(in().white));
+        const tw_ref::Lab& l = r.value;
+        keep(i, {l.L, l.a, l.b, l.C, l.h});
+        use(r.core);
+      },
+      [](std::string* why) {
+        for (std::size_t i = 0; i < kN; ++i) {
+          colour o = zeroed();
+          const colour &c = in().xyz[i], &w = in().white;
+          const auto f = tw_ref::xyz2lab(xyz_of(c), xyz_of(w));
+          const tw_ref::Lab& l = f.value;
+          if (!same_code(i, Colour_XYZ2Lab(&o, c, w), f, why) ||
+              !same_bits(i, {o.L, o.a, o.b, o.Cab, o.hab}, {l.L, l.a, l.b, l.C, l.h}, why)) {
+            return false;
+          }
+        }
+        return true;
+      });
   // Equal work: L*, a*, b*, then C*ab and the hue angle.
-  add("XYZ2Lab", "lcms", [](std::size_t i) {
+  add_reference("XYZ2Lab", "lcms", "cmsXYZ2Lab + cmsLab2LCh", [](std::size_t i) {
     const colour& c = in().xyz[i];
     const cmsCIEXYZ white = {in().white.X, in().white.Y, in().white.Z};
     const cmsCIEXYZ xyz = {c.X, c.Y, c.Z};
@@ -42,54 +47,34 @@ void xyz2lab() {
     cmsXYZ2Lab(&white, &lab, &xyz);
     cmsLab2LCh(&g_lch[i], &lab);
   });
-  add_check("XYZ2Lab", [](std::string* why) {
-    for (std::size_t i = 0; i < kN; ++i) {
-      colour o = zeroed();
-      const colour& c = in().xyz[i];
-      const colour& w = in().white;
-      const auto f = tw_floor::xyz2lab(c.X, c.Y, c.Z, w.X, w.Y, w.Z);
-      if (!same_code(i, Colour_XYZ2Lab(&o, c, w), f.rc, why)) return false;
-      if (!same_bits(i, {o.L, o.a, o.b, o.Cab, o.hab}, {f.v[0], f.v[1], f.v[2], f.v[3], f.v[4]},
-                     why)) {
-        return false;
-      }
-    }
-    return true;
-  });
 }
 
 void lab2xyz() {
-  add("Lab2XYZ", "tintwell",
-      [](std::size_t i) { use(Colour_Lab2XYZ(&g_out[i], in().lab[i], in().white)); });
-  add("COLOUR_Lab2XYZ", "tintwell", [](std::size_t i) {
-    const colour& c = in().lab[i];
-    const colour& w = in().white;
-    double* o = g_d[i];
-    use(COLOUR_Lab2XYZ(&o[0], &o[1], &o[2], c.L, c.a, c.b, w.X, w.Y, w.Z));
-  });
-  const auto flr = [](std::size_t i) {
-    const colour& c = in().lab[i];
-    const colour& w = in().white;
-    store<3>(i, tw_floor::lab2xyz(c.L, c.a, c.b, w.X, w.Y, w.Z));
-  };
-  add("Lab2XYZ", "floor", flr);
-  add("COLOUR_Lab2XYZ", "floor", flr);
-  add("Lab2XYZ", "lcms", [](std::size_t i) {
+  add_operation(
+      "Lab2XYZ", [](std::size_t i) { use(Colour_Lab2XYZ(&g_out[i], in().lab[i], in().white)); },
+      [](std::size_t i) {
+        const colour& c = in().lab[i];
+        const auto r = tw_ref::lab2xyz(c.L, c.a, c.b, xyz_of(in().white));
+        keep(i, {r.value.X, r.value.Y, r.value.Z});
+        use(r.core);
+      },
+      [](std::string* why) {
+        for (std::size_t i = 0; i < kN; ++i) {
+          colour o = zeroed();
+          const colour &c = in().lab[i], &w = in().white;
+          const auto f = tw_ref::lab2xyz(c.L, c.a, c.b, xyz_of(w));
+          if (!same_code(i, Colour_Lab2XYZ(&o, c, w), f, why) ||
+              !same_bits(i, {o.X, o.Y, o.Z}, {f.value.X, f.value.Y, f.value.Z}, why)) {
+            return false;
+          }
+        }
+        return true;
+      });
+  add_reference("Lab2XYZ", "lcms", "cmsLab2XYZ", [](std::size_t i) {
     const colour& c = in().lab[i];
     const cmsCIEXYZ white = {in().white.X, in().white.Y, in().white.Z};
     const cmsCIELab lab = {c.L, c.a, c.b};
     cmsLab2XYZ(&white, &g_xyz[i], &lab);
-  });
-  add_check("Lab2XYZ", [](std::string* why) {
-    for (std::size_t i = 0; i < kN; ++i) {
-      colour o = zeroed();
-      const colour& c = in().lab[i];
-      const colour& w = in().white;
-      const auto f = tw_floor::lab2xyz(c.L, c.a, c.b, w.X, w.Y, w.Z);
-      if (!same_code(i, Colour_Lab2XYZ(&o, c, w), f.rc, why)) return false;
-      if (!same_bits(i, {o.X, o.Y, o.Z}, {f.v[0], f.v[1], f.v[2]}, why)) return false;
-    }
-    return true;
   });
 }
 

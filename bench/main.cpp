@@ -7,7 +7,10 @@
 
 #include "bench.h"
 #include "families.h"
-#include "floor.h"
+#include "reference/chromaticity.h"
+#include "reference/ciecam02.h"
+#include "reference/cielab.h"
+#include "reference/cieluv.h"
 
 namespace tw_bench {
 namespace {
@@ -54,27 +57,26 @@ Inputs build_inputs() {
     const colour& c = in.xyz[i];
     in.xyz100[i] = c;
     in.xyz100[i].X *= 100, in.xyz100[i].Y *= 100, in.xyz100[i].Z *= 100;
-    const auto lab = tw_floor::xyz2lab(c.X, c.Y, c.Z, in.white.X, in.white.Y, in.white.Z);
+    const tw_ref::Lab lab = tw_ref::xyz2lab(xyz_of(c), xyz_of(in.white)).value;
     in.lab[i] = zeroed();
-    in.lab[i].L = lab.v[0], in.lab[i].a = lab.v[1], in.lab[i].b = lab.v[2];
-    const auto xy = tw_floor::xyz2xy(c.X, c.Y, c.Z);
+    in.lab[i].L = lab.L, in.lab[i].a = lab.a, in.lab[i].b = lab.b;
+    const tw_ref::Chromaticity xy = tw_ref::xyz2xy(xyz_of(c)).value;
     in.yxy[i] = zeroed();
-    in.yxy[i].Y = c.Y, in.yxy[i].x = xy.v[0], in.yxy[i].y = xy.v[1];
-    const auto luv = tw_floor::xyz2luv(c.X, c.Y, c.Z, in.white.X, in.white.Y, in.white.Z);
-    in.luv[i] = {luv.v[0], luv.v[1], luv.v[2]};
-    const auto uv = tw_floor::xyz2uv(c.X, c.Y, c.Z);
-    in.uv[i] = {uv.v[0], uv.v[1]};
+    in.yxy[i].Y = c.Y, in.yxy[i].x = xy.x, in.yxy[i].y = xy.y;
+    const tw_ref::Luv luv = tw_ref::xyz2luv(xyz_of(c), xyz_of(in.white)).value;
+    in.luv[i] = {luv.L, luv.u, luv.v};
+    const tw_ref::UV uv = tw_ref::xyz2uv(xyz_of(c)).value;
+    in.uv[i] = {uv.u, uv.v};
     in.tmp_day[i] = zeroed();
     in.tmp_day[i].tmp = static_cast<unsigned long>(rng.uniform(4000, 25000));
     in.tmp_planck[i] = zeroed();
     in.tmp_planck[i].tmp = static_cast<unsigned long>(rng.uniform(2000, 3499));
   }
-  tw_floor::Cam m;
-  tw_floor::cam_setup(&m, in.white100.X, in.white100.Y, in.white100.Z, 20, 64, 1.0, 0.69, 1.0);
+  const tw_ref::ViewingConditions vc =
+      tw_ref::viewing_conditions(xyz_of(in.white100), 20, 64, tw_ref::kSurrounds[0]).value;
   for (std::size_t i = 0; i < kN; ++i) {
-    double cart[6];
-    const auto f = tw_floor::cam_forward(m, in.xyz100[i].X, in.xyz100[i].Y, in.xyz100[i].Z, cart);
-    in.jch[i][0] = f.v[0], in.jch[i][1] = f.v[1], in.jch[i][2] = f.v[2];
+    const tw_ref::Appearance a = tw_ref::forward(vc, xyz_of(in.xyz100[i]));
+    in.jch[i][0] = a.J, in.jch[i][1] = a.C, in.jch[i][2] = a.h;
   }
   return in;
 }

@@ -4,37 +4,16 @@
 Usage: report.py RUN.json MACHINE.txt NOTES.md OUT.md
 
 Each benchmark is "<operation>/<side>"; the medians of the repetitions are
-paired by operation and set against the targets of the performance issue.
+paired by operation and set against the targets of bench/targets.toml. A
+reference side (lcms, kernel) names what it runs in its label.
 """
 import json
+import os
 import sys
+import tomllib
 
-# Operations where Little CMS does equal work and tintwell must not be slower.
-LCMS_TARGET = {"XYZ2Lab", "cieDeltaE94", "cieDeltaE2000", "XYZ2JCh", "JCh2XYZ",
-               "ConvUsingMatrix", "getStandardLutValue"}
-# Bare kernels and the ratio allowed against them.
-KERNEL_TARGET = {"ConvUsingMatrix": 2.0, "getStandardLutValue": 1.5,
-                 "getStandardLut_256": 1.5, "getStandardLut_1024": 1.5}
-# The Planckian branch against its bare loop (which is its floor).
-PLANCK_TARGET = {"tmp2xy_planckian": 1.3, "COLOUR_tmp2xy_planckian": 1.3}
-FLOOR_TARGET = 1.1
-# The only paths that may allocate: building and combining matrices.
-MAY_ALLOCATE = ("GetMatrix", "COLOUR_Get_hMatrix", "GetMultiMatrix", "COLOUR_Get_hMultiMatrix")
-
-LCMS_NAME = {
-    "XYZ2Lab": "cmsXYZ2Lab + cmsLab2LCh",
-    "Lab2XYZ": "cmsLab2XYZ",
-    "cieDeltaE": "2 cmsXYZ2Lab + cmsDeltaE",
-    "cieDeltaE94": "2 cmsXYZ2Lab + cmsCIE94DeltaE",
-    "cieDeltaE2000": "2 cmsXYZ2Lab + cmsCIE2000DeltaE",
-    "XYZ2JCh": "cmsCIECAM02Init + Forward + Done",
-    "JCh2XYZ": "cmsCIECAM02Init + Reverse + Done",
-    "tmp2xy_daylight": "cmsWhitePointFromTemp",
-    "ConvUsingMatrix": "_cmsMAT3eval",
-    "getStandardLutValue": "256 x cmsEvalToneCurveFloat",
-}
-KERNEL_NAME = {"ConvUsingMatrix": "inline 3x3 multiply", "getStandardLutValue": "memcpy",
-               "getStandardLut_256": "memcpy", "getStandardLut_1024": "memcpy"}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "targets.toml"), "rb") as f:
+    TARGETS = tomllib.load(f)
 
 
 def medians(run):
@@ -46,7 +25,8 @@ def medians(run):
             continue
         op, side = b["run_name"].rsplit("/", 1)
         unit = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
-        out.setdefault(op, {})[side] = (b["real_time"] * unit, b.get("allocs", 0.0))
+        out.setdefault(op, {})[side] = (b["real_time"] * unit, b.get("allocs", 0.0),
+                                        b.get("label", ""))
     return out
 
 
@@ -73,27 +53,30 @@ def main():
         first[op] = min(first.get(op, b["family_index"]), b["family_index"])
     order = sorted(first, key=first.get)
     reps = max((b.get("repetitions", 1) for b in run["benchmarks"]), default=1)
+    unknown = [op for group in ("lcms", "kernel", "bare_loop") for op in TARGETS[group]
+               if op not in first]
+    if unknown:
+        sys.exit("targets.toml names operations that did not run: " + ", ".join(unknown))
     rows, missed = [], []
     for op in order:
         sides = table.get(op, {})
-        tw, tw_allocs = sides.get("tintwell", (None, 0.0))
-        fl = sides.get("floor", (None, 0.0))[0]
-        lc = sides.get("lcms", (None, 0.0))[0]
-        kn = sides.get("kernel", (None, 0.0))[0]
+        tw, tw_allocs, _ = sides.get("tintwell", (None, 0.0, ""))
+        fl = sides.get("floor", (None, 0.0, ""))[0]
+        lc, _, lc_name = sides.get("lcms", (None, 0.0, ""))
+        kn, _, kn_name = sides.get("kernel", (None, 0.0, ""))
         checks = []
         r_floor = ratio(tw, fl)
         if r_floor is not None:
-            limit = PLANCK_TARGET.get(op)
-            checks.append(("floor", r_floor, FLOOR_TARGET))
-            if limit:
-                checks.append(("bare loop", r_floor, limit))
+            checks.append(("floor", r_floor, TARGETS["floor"]))
+            if op in TARGETS["bare_loop"]:
+                checks.append(("bare loop", r_floor, TARGETS["bare_loop"][op]))
         r_lcms = ratio(tw, lc)
-        if op in LCMS_TARGET and r_lcms is not None:
-            checks.append(("Little CMS", r_lcms, 1.0))
+        if op in TARGETS["lcms"] and r_lcms is not None:
+            checks.append(("Little CMS", r_lcms, TARGETS["lcms"][op]))
         r_kernel = ratio(tw, kn)
-        if op in KERNEL_TARGET and r_kernel is not None:
-            checks.append((KERNEL_NAME[op], r_kernel, KERNEL_TARGET[op]))
-        may_allocate = op.startswith(MAY_ALLOCATE)
+        if op in TARGETS["kernel"] and r_kernel is not None:
+            checks.append((kn_name, r_kernel, TARGETS["kernel"][op]))
+        may_allocate = op.startswith(tuple(TARGETS["allocations"]["may_allocate"]))
         allocs_ok = may_allocate or tw_allocs == 0
         verdicts = []
         for name, r, limit in checks:
@@ -104,7 +87,7 @@ def main():
         if not allocs_ok:
             verdicts.append("✗ allocates")
             missed.append(f"`{op}`: {tw_allocs:g} heap allocations per call (target 0)")
-        ref_name = LCMS_NAME.get(op, KERNEL_NAME.get(op, ""))
+        ref_name = lc_name if lc is not None else kn_name
         ref_ns = lc if lc is not None else kn
         rows.append("| `{}` | {} | {} | {} | {} | {} | {} | {} | {:g} | {} |".format(
             op, fmt(tw), fmt(fl), rfmt(r_floor), ref_name, fmt(ref_ns),
@@ -112,7 +95,7 @@ def main():
             "; ".join(verdicts)))
         if kn is not None and lc is not None:
             rows.append("| ↳ `{}` | | | | {} | {} | {} | {} | | |".format(
-                op, KERNEL_NAME[op], fmt(kn), rfmt(ratio(tw, kn)), rfmt(ratio(fl, kn))))
+                op, kn_name, fmt(kn), rfmt(ratio(tw, kn)), rfmt(ratio(fl, kn))))
     with open(out_path, "w") as out:
         out.write("# Benchmark results\n\n")
         out.write("Written by `bash bench/run.sh` (do not edit the tables by hand; the analysis at "

@@ -1,16 +1,31 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of the fuzz harness (fuzz/corpus): one input for
-each function with ordinary arguments, and a matrix lifecycle. The format is
-read by fuzz_colour.cpp: an operation byte (37 operations), then its
-arguments; a real number is a selector byte, here 0x80 followed by a 16-bit
-two's-complement value in 1/256 steps."""
+"""Writes the seed corpus of the colour fuzz target (fuzz/corpus/colour): one
+input for each function with ordinary arguments, every standard index, a
+matrix lifecycle, and the inputs kept from fuzzing runs (FINDINGS).
+
+An input is a sequence of operations, each an operation byte and its
+arguments (read by fuzz/colour/*.cpp). The operation numbers come from the
+target's table through its replayer, by name, so that a new operation in the
+table cannot silently make an input reach another one:
+
+    make_corpus.py REPLAYER                 write the corpus
+    make_corpus.py --check REPLAYER         exit 1 unless the committed corpus is what it writes
+    make_corpus.py --decode REPLAYER FILE   print FILE as a FINDINGS entry
+
+REPLAYER is the built tintwell_fuzz_replay_colour (build/release/fuzz/).
+"""
 import os
 import struct
+import subprocess
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+CORPUS = os.path.join(HERE, "corpus", "colour")
 
 
 def real(v):
+    # A real number: selector byte 0x80, then a 16-bit two's-complement
+    # value in 1/256 steps, high byte first.
     return bytes([0x80]) + struct.pack(">h", round(v * 256))
 
 
@@ -30,77 +45,162 @@ XY = reals(0.3127, 0.329)
 CAM_SAMPLE = reals(19.31, 23.93, 10.14)
 CAM_WHITE = reals(98.88, 90.0, 32.03)
 OUT = b"\x01"  # a non-null output for the direct-style functions
+NO_FAULT = b"\xff"  # a build whose allocations all succeed
+SRGB = reals(0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.329)
+# tmp: a selector byte >= 64, then a 32-bit value taken modulo 30000
+TMP = lambda t: b"\x80" + struct.pack(">I", t)
 
+# Each seed: a list of (operation, argument bytes).
 SEEDS = {
-    "xyz2xy": b"\x00" + SAMPLE,
-    "xyz2yxy_onestruct": b"\x01" + SAMPLE,
-    "yxy2xz": b"\x02" + YXY,
-    "yxy2xyz": b"\x03" + YXY,
-    "yxy2xyz_onestruct": b"\x04" + YXY,
-    "juddvos": b"\x05" + XY,
-    "xyz2lab": b"\x06" + SAMPLE + WHITE,
-    "lab2xyz": b"\x07" + reals(53.2, 80.1, 67.2) + WHITE,
-    "xy2uv": b"\x08" + XY + OUT,
-    "xyz2uv": b"\x09" + SAMPLE + OUT,
-    "uv2xy": b"\x0a" + reals(0.1978, 0.4683) + OUT,
-    "xyz2luv": b"\x0b" + SAMPLE + WHITE + OUT,
-    "yxy2luv": b"\x0c" + YXY + WHITE + OUT,
-    "luv2xyz": b"\x0d" + reals(53.2, 100.0, 37.75) + WHITE + OUT,
-    "luv2yxy": b"\x0e" + reals(53.2, 100.0, 37.75) + WHITE + OUT,
-    "xyz2jch": b"\x0f" + CAM_SAMPLE + reals(0, 0, 0) + CAM_WHITE + reals(18, 100) + idx(0),
-    "jch2xyz": b"\x10" + reals(48.0, 38.8, 100.0) + CAM_WHITE + reals(18, 100) + idx(1),
-    "xyz2jchqmsh": b"\x11" + CAM_SAMPLE + reals(0, 0, 0) + CAM_WHITE + reals(18, 100) + idx(2),
-    "deltae": b"\x12" + SAMPLE + SAMPLE2 + WHITE,
-    "deltae94": b"\x13" + SAMPLE + SAMPLE2 + WHITE + reals(1, 1, 1),
-    "deltae2000": b"\x14" + SAMPLE + SAMPLE2 + WHITE,
-    "deltaeuv": b"\x15" + SAMPLE + SAMPLE2 + WHITE + OUT,
-    # tmp: a selector byte >= 64, then a 32-bit value taken modulo 30000
-    "tmp2xy_planck": b"\x16" + b"\x80" + struct.pack(">I", 2856),
-    "tmp2xy_daylight": b"\x16" + b"\x80" + struct.pack(">I", 6504),
-    "xy2tmp": b"\x17" + XY,
-    "standard_rgbw": b"\x1f" + idx(1) + OUT,
-    "standard_white": b"\x20" + idx(8) + OUT,
-    "standard_lut_value": b"\x21" + idx(1) + b"\x00" + reals(0, 0) + OUT,
-    "standard_lut_1024": b"\x22" + idx(10) + b"\x80" + reals(0, 0) + OUT,
-    "lstar_lut_value": b"\x23" + idx(0) + b"\x00" + reals(100, 0.5) + OUT,
-    "lstar_lut_1024": b"\x24" + idx(0) + b"\x80" + reals(120, 0.1) + OUT,
+    "xyz2xy": [("XYZ2xy", SAMPLE)],
+    "xyz2yxy_onestruct": [("XYZ2Yxy_UsingOneStruct", SAMPLE)],
+    "yxy2xz": [("Yxy2XZ", YXY)],
+    "yxy2xyz": [("Yxy2XYZ", YXY)],
+    "yxy2xyz_onestruct": [("Yxy2XYZ_UsingOneStruct", YXY)],
+    "juddvos": [("JuddVosCorrection", XY)],
+    "xyz2lab": [("XYZ2Lab", SAMPLE + WHITE)],
+    "lab2xyz": [("Lab2XYZ", reals(53.2, 80.1, 67.2) + WHITE)],
+    "xy2uv": [("xy2uv_CIE1976", XY + OUT)],
+    "xyz2uv": [("XYZ2uv_CIE1976", SAMPLE + OUT)],
+    "uv2xy": [("uv2xy_CIE1976", reals(0.1978, 0.4683) + OUT)],
+    "xyz2luv": [("XYZ2Luv", SAMPLE + WHITE + OUT)],
+    "yxy2luv": [("Yxy2Luv", YXY + WHITE + OUT)],
+    "luv2xyz": [("Luv2XYZ", reals(53.2, 100.0, 37.75) + WHITE + OUT)],
+    "luv2yxy": [("Luv2Yxy", reals(53.2, 100.0, 37.75) + WHITE + OUT)],
+    # CIECAM02: sample, J, C, h, white, Yb, La, surround
+    "xyz2jch": [("XYZ2JCh", CAM_SAMPLE + reals(0, 0, 0) + CAM_WHITE + reals(18, 100) + idx(0))],
+    "jch2xyz": [("JCh2XYZ", reals(48.0, 38.8, 100.0) + CAM_WHITE + reals(18, 100) + idx(1))],
+    "xyz2jchqmsh": [("XYZ2JChQMsH",
+                     CAM_SAMPLE + reals(0, 0, 0) + CAM_WHITE + reals(18, 100) + idx(2))],
+    "deltae": [("cieDeltaE", SAMPLE + SAMPLE2 + WHITE)],
+    "deltae94": [("cieDeltaE94", SAMPLE + SAMPLE2 + WHITE + reals(1, 1, 1))],
+    "deltae2000": [("cieDeltaE2000", SAMPLE + SAMPLE2 + WHITE)],
+    "deltaeuv": [("CIEDeltaEuv", SAMPLE + SAMPLE2 + WHITE + OUT)],
+    "tmp2xy_planck": [("tmp2xy", TMP(2856))],
+    "tmp2xy_daylight": [("tmp2xy", TMP(6504))],
+    "xy2tmp": [("xy2tmp", XY)],
+    "standard_rgbw": [("getStandardRGBWgamutValue", idx(1) + OUT)],
+    "standard_white": [("getStandardWhitePointValue", idx(8) + OUT)],
+    # tables: index, size byte (< 96: 256 entries; < 192: 1024), Yw, Yb, output
+    "standard_lut_value": [("getStandardLutValue", idx(1) + b"\x00" + reals(0, 0) + OUT)],
+    "standard_lut_1024": [("getStandardLut", idx(10) + b"\x80" + reals(0, 0) + OUT)],
+    "lstar_lut_value": [("getLSTARLutValue", idx(0) + b"\x00" + reals(100, 0.5) + OUT)],
+    "lstar_lut_1024": [("getLSTARLut", idx(0) + b"\x80" + reals(120, 0.1) + OUT)],
 }
 
 # Every standard index for each standard-data function and table size: the
 # optimised build selects tables through lookups that give the fuzzer no
 # coverage signal of their own.
 for std in range(-1, 13):
-    SEEDS["standards_%d" % std] = (
-        b"\x1f" + idx(std) + OUT
-        + b"\x20" + idx(std) + OUT
-        + b"\x21" + idx(std) + b"\x00" + reals(0, 0) + OUT
-        + b"\x22" + idx(std) + b"\x00" + reals(0, 0) + OUT
-        + b"\x22" + idx(std) + b"\x80" + reals(0, 0) + OUT
-    )
+    SEEDS["standards_%d" % std] = [
+        ("getStandardRGBWgamutValue", idx(std) + OUT),
+        ("getStandardWhitePointValue", idx(std) + OUT),
+        ("getStandardLutValue", idx(std) + b"\x00" + reals(0, 0) + OUT),
+        ("getStandardLut", idx(std) + b"\x00" + reals(0, 0) + OUT),
+        ("getStandardLut", idx(std) + b"\x80" + reals(0, 0) + OUT),
+    ]
 
-# Build sRGB into slot 0 and its inverse into slot 1, combine them into slot
-# 2, read, apply, normalise both ways, then release everything.
-NO_FAULT = b"\xff"
-SRGB = reals(0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.329)
-LIFECYCLE = (
-    b"\x18\x00" + idx(0) + SRGB + NO_FAULT
-    + b"\x18\x01" + idx(1) + SRGB + NO_FAULT
-    + b"\x19\x02\x00\x01" + NO_FAULT
-    + b"\x1a\x00" + idx(2) + idx(1)
-    + b"\x1e\x00" + reals(1, 1, 1)
-    + b"\x1b\x00" + b"\x1c\x01"
-    + b"\x1d\x00" + b"\x1d\x01" + b"\x1d\x02"
-)
-SEEDS["matrix_lifecycle"] = LIFECYCLE
+# Build sRGB into slot 0 and its inverse into slot 1 (slot, direction,
+# primaries, fault), combine them into slot 2, read, apply, normalise both
+# ways, then release everything.
+SEEDS["matrix_lifecycle"] = [
+    ("GetMatrix", b"\x00" + idx(0) + SRGB + NO_FAULT),
+    ("GetMatrix", b"\x01" + idx(1) + SRGB + NO_FAULT),
+    ("GetMultiMatrix", b"\x02\x00\x01" + NO_FAULT),
+    ("GetMatrixValue", b"\x00" + idx(2) + idx(1)),
+    ("ConvUsingMatrix", b"\x00" + reals(1, 1, 1)),
+    ("NormalizeMatrix_byAllRow", b"\x00"),
+    ("NormalizeMatrix_byY", b"\x01"),
+    ("ReleaseMatrix", b"\x00"),
+    ("ReleaseMatrix", b"\x01"),
+    ("ReleaseMatrix", b"\x02"),
+]
 # The same with the second allocation of each build failing.
-SEEDS["matrix_alloc_failure"] = (
-    b"\x18\x00" + idx(0) + SRGB + b"\x01" + b"\x18\x01" + idx(0) + SRGB + NO_FAULT
-    + b"\x19\x02\x01\x01" + b"\x05"
-)
+SEEDS["matrix_alloc_failure"] = [
+    ("GetMatrix", b"\x00" + idx(0) + SRGB + b"\x01"),
+    ("GetMatrix", b"\x01" + idx(0) + SRGB + NO_FAULT),
+    ("GetMultiMatrix", b"\x02\x01\x01" + b"\x05"),
+]
+
+# Inputs kept from fuzzing runs, as --decode prints them (argument bytes in
+# hex; an operation that reads past the end of its input gets zeros).
+FINDINGS = {
+    # Conversions and products in which two NaNs meet, where IEEE 754 leaves
+    # open which one the result carries: the harness compares NaN results by
+    # class.
+    "matrix_nan_products": [
+        ("GetMatrix", "00 02 80 00 a4 f3 f3 f2 ff fe 00 fc fc fc fc fc fc ff ff ff"),
+        ("getStandardLutValue", "52 ff ff ff 02 fc"),
+        ("ConvUsingMatrix", "fc fc fc fc fc fc fc"),
+        ("ConvUsingMatrix", "fc 05 fc 04 fd fc"),
+        ("ConvUsingMatrix", "fc 00 00 00"),
+        ("getStandardLutValue", ""),
+    ],
+}
+
+
+def operation_numbers(replayer):
+    out = subprocess.run([replayer, "--list-ops"], check=True, capture_output=True, text=True)
+    numbers = {}
+    for line in out.stdout.splitlines():
+        number, name = line.split()
+        numbers[name] = int(number)
+    return numbers
+
+
+def encode(operations, numbers):
+    data = b""
+    for name, args in operations:
+        if isinstance(args, str):
+            args = bytes.fromhex(args)
+        data += bytes([numbers[name]]) + args
+    return data
+
+
+def corpus(replayer):
+    numbers = operation_numbers(replayer)
+    inputs = {name: encode(ops, numbers) for name, ops in SEEDS.items()}
+    inputs.update({name: encode(ops, numbers) for name, ops in FINDINGS.items()})
+    return inputs
+
+
+def check(replayer):
+    inputs = corpus(replayer)
+    committed = sorted(os.listdir(CORPUS))
+    problems = [n for n in sorted(inputs) if n not in committed]
+    problems += [n + " (not written by make_corpus.py)" for n in committed if n not in inputs]
+    for name in sorted(set(inputs) & set(committed)):
+        with open(os.path.join(CORPUS, name), "rb") as f:
+            if f.read() != inputs[name]:
+                problems.append(name + " (differs)")
+    if problems:
+        sys.exit("fuzz/corpus/colour is not what make_corpus.py writes: " + ", ".join(problems))
+    print("fuzz/corpus/colour: %d inputs as make_corpus.py writes them" % len(inputs))
+
+
+def decode(replayer, path):
+    out = subprocess.run([replayer, "--trace", path], check=True, capture_output=True, text=True)
+    print("    %r: [" % os.path.basename(path))
+    for line in out.stdout.splitlines():
+        name, _, args = line.partition(" ")
+        print("        (%r, %r)," % (name, args))
+    print("    ],")
+
+
+def main():
+    args = sys.argv[1:]
+    if len(args) == 2 and args[0] == "--check":
+        check(args[1])
+    elif len(args) == 3 and args[0] == "--decode":
+        decode(args[1], args[2])
+    elif len(args) == 1:
+        os.makedirs(CORPUS, exist_ok=True)
+        for name, data in corpus(args[0]).items():
+            with open(os.path.join(CORPUS, name), "wb") as f:
+                f.write(data)
+    else:
+        sys.exit(__doc__)
+
 
 if __name__ == "__main__":
-    out = os.path.join(HERE, "corpus")
-    os.makedirs(out, exist_ok=True)
-    for name, data in SEEDS.items():
-        with open(os.path.join(out, name), "wb") as f:
-            f.write(data)
+    main()

@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Benchmark of the Python package, every figure measured side by side in one run.
+
+- binding / C loop: each array function on one thread against its C function
+  called in a plain C loop over the same packed inputs (c_loop.cpp, through
+  the shared library); the binding's time includes everything a Python caller
+  pays: checks, broadcasting, the call, the result array;
+- scaling: each function on 1, 2, 4 and 8 threads (fewer if the machine has
+  fewer cores), as the efficiency t1 / (k * tk);
+- peers: python3-colorspacious and python3-colormath on the same inputs;
+- Dask: a LocalCluster of two worker processes (as the package's test runs
+  it) converting in-memory colours block by block.
+
+Usage: bench_python.py C_LOOP_LIBRARY [--size N] [--reps R] [--write RESULTS.md]
+"""
+
+import argparse
+import ctypes
+import logging
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+import numpy as np
+
+import tintwell
+
+BEGIN, END = "<!-- python-benchmark: written by bench/python/run.sh -->", "<!-- /python-benchmark -->"
+WHITE = np.array([0.95047, 1.0, 1.08883])
+
+
+def make_inputs(n, rng):
+    """Varied colours as the C benchmark has them: sRGB with one in eight dark,
+    pairs half near and half far, temperatures over both loci, RGB triples."""
+    rgb = rng.uniform(0, 1, (n, 3))
+    rgb[::8] *= 0.02
+    with tintwell.Matrix.from_standard("srgb") as m:
+        XYZ = m.apply(rgb)
+    XYZ[XYZ.sum(axis=1) == 0] = 1e-3
+    near = XYZ * rng.uniform(0.97, 1.03, XYZ.shape)
+    far = XYZ[rng.permutation(n)]
+    XYZ_2 = np.where((np.arange(n) % 2 == 0)[:, None], near, far)
+    daylight = rng.uniform(0, 1, n) < 21000 / 22500  # widths of the two ranges
+    T = np.where(daylight, rng.integers(4000, 25001, n), rng.integers(2000, 3500, n)).astype(float)
+    cam = tintwell.XYZ_to_CIECAM02(XYZ * 100, WHITE * 100, 318.31, 20)
+    f = {
+        "XYZ_to_xy": (XYZ,), "XYZ_to_Yxy": (XYZ,), "Yxy_to_XYZ": (tintwell.XYZ_to_Yxy(XYZ),),
+        "judd_vos": (tintwell.XYZ_to_xy(XYZ),),
+        "XYZ_to_Lab": (XYZ, WHITE), "XYZ_to_LCHab": (XYZ, WHITE),
+        "XYZ_to_hab_library_rad": (XYZ, WHITE), "Lab_to_XYZ": (tintwell.XYZ_to_Lab(XYZ, WHITE), WHITE),
+        "XYZ_to_uv": (XYZ,), "xy_to_uv": (tintwell.XYZ_to_xy(XYZ),),
+        "uv_to_xy": (tintwell.XYZ_to_uv(XYZ),), "XYZ_to_Luv": (XYZ, WHITE),
+        "Yxy_to_Luv": (tintwell.XYZ_to_Yxy(XYZ), WHITE),
+        "Luv_to_XYZ": (tintwell.XYZ_to_Luv(XYZ, WHITE), WHITE),
+        "Luv_to_Yxy": (tintwell.XYZ_to_Luv(XYZ, WHITE), WHITE),
+        "XYZ_to_CIECAM02": (XYZ * 100, WHITE * 100, 318.31, 20.0),
+        "XYZ_to_CIECAM02_JCh": (XYZ * 100, WHITE * 100, 318.31, 20.0),
+        "CIECAM02_to_XYZ": (cam[:, :3], WHITE * 100, 318.31, 20.0),
+        "delta_E_CIE1976": (XYZ, XYZ_2, WHITE), "delta_E_CIE1994": (XYZ, XYZ_2, WHITE, 1.0, 1.0, 1.0),
+        "delta_E_CIE2000": (XYZ, XYZ_2, WHITE), "delta_E_uv": (XYZ, XYZ_2, WHITE),
+        "CCT_to_xy": (T,), "xy_to_CCT": (tintwell.XYZ_to_xy(XYZ),),
+        "Matrix.apply": (rgb,),
+    }
+    return f, XYZ, XYZ_2
+
+
+KERNEL = {  # array function -> the extension's kernel
+    "XYZ_to_xy": "XYZ2xy", "XYZ_to_Yxy": "XYZ2Yxy", "Yxy_to_XYZ": "Yxy2XYZ", "judd_vos": "JuddVos",
+    "XYZ_to_Lab": "XYZ2Lab", "XYZ_to_LCHab": "XYZ2LCHab",
+    "XYZ_to_hab_library_rad": "XYZ2habLibraryRad", "Lab_to_XYZ": "Lab2XYZ", "XYZ_to_uv": "XYZ2uv",
+    "xy_to_uv": "xy2uv", "uv_to_xy": "uv2xy", "XYZ_to_Luv": "XYZ2Luv", "Yxy_to_Luv": "Yxy2Luv",
+    "Luv_to_XYZ": "Luv2XYZ", "Luv_to_Yxy": "Luv2Yxy", "XYZ_to_CIECAM02": "XYZ2CIECAM02",
+    "XYZ_to_CIECAM02_JCh": "XYZ2JCh", "CIECAM02_to_XYZ": "CIECAM022XYZ",
+    "delta_E_CIE1976": "DeltaE1976", "delta_E_CIE1994": "DeltaE1994",
+    "delta_E_CIE2000": "DeltaE2000", "delta_E_uv": "DeltaEuv", "CCT_to_xy": "Tmp2xy",
+    "xy_to_CCT": "xy2Tmp", "Matrix.apply": "ConvUsingMatrix",
+}
+
+
+class CLoop:
+    def __init__(self, path):
+        self.lib = ctypes.CDLL(path)
+        self.lib.tw_c_loop.restype = ctypes.c_double
+        self.lib.tw_c_loop.argtypes = [ctypes.c_char_p, ctypes.c_void_p, ctypes.c_size_t,
+                                       ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p]
+        self.lib.tw_srgb_matrix.restype = ctypes.c_void_p
+        self.lib.tw_release.argtypes = [ctypes.c_void_p]
+        self.matrix = self.lib.tw_srgb_matrix()
+
+    def packed(self, kernel, operands, n):
+        """The operands of each element one after another, as a C loop reads them."""
+        _, components, outputs = tintwell._engine._KERNELS[kernel]
+        cols = [np.broadcast_to(np.asarray(op, dtype=float).reshape(
+            np.shape(op) if c > 1 else np.shape(op) + (1,)), (n, c))
+            for op, c in zip(operands, components)]
+        return np.ascontiguousarray(np.concatenate(cols, axis=1)), np.empty((n, outputs))
+
+    def run(self, kernel, packed, out):
+        ns = self.lib.tw_c_loop(kernel.encode(), packed.ctypes.data, len(packed), out.ctypes.data,
+                                0, self.matrix)
+        assert ns >= 0, kernel
+        return ns * 1e-9
+
+
+def call(name, srgb):
+    return srgb.apply if name == "Matrix.apply" else getattr(tintwell, name)
+
+
+def timed(f, *args, **kwargs):
+    t0 = time.perf_counter()
+    f(*args, **kwargs)
+    return time.perf_counter() - t0
+
+
+def median_ns(times, n):
+    return statistics.median(times) / n * 1e9
+
+
+def binding_vs_c(inputs, c, n, reps, srgb):
+    """Function by function, the two sides in alternating order."""
+    result = {}
+    for k, operands in inputs.items():
+        f, packed, py, cl = call(k, srgb), c.packed(KERNEL[k], operands, n), [], []
+        for r in range(reps):
+            sides = [lambda: py.append(timed(f, *operands, threads=1)),
+                     lambda: cl.append(c.run(KERNEL[k], *packed))]
+            for side in sides[::-1] if r % 2 else sides:
+                side()
+        result[k] = (median_ns(py, n), median_ns(cl, n))
+    return result
+
+
+def scaling(inputs, n, reps, counts, srgb):
+    t = {k: {m: [] for m in counts} for k in inputs}
+    for r in range(reps):
+        for k in inputs:
+            for m in counts:
+                t[k][m].append(timed(call(k, srgb), *inputs[k], threads=m))
+    return {k: {m: median_ns(v, n) for m, v in t[k].items()} for k in inputs}
+
+
+def peers(XYZ, XYZ_2, reps):
+    """(what, their ns, tintwell one thread ns, tintwell all cores ns, note)."""
+    import colorspacious
+    from colormath import color_diff_matrix
+    n, rows = len(XYZ), []
+    XYZ100, W100 = XYZ * 100, WHITE * 100
+    space = colorspacious.CIECAM02Space(XYZ100_w=W100, Y_b=20, L_A=318.31)
+    lab_2 = tintwell.XYZ_to_Lab(XYZ_2, WHITE)
+    cases = [
+        ("`CIECAM02Space.XYZ100_to_CIECAM02` vs `XYZ_to_CIECAM02`",
+         lambda: space.XYZ100_to_CIECAM02(XYZ100),
+         lambda t: tintwell.XYZ_to_CIECAM02(XYZ100, W100, 318.31, 20, threads=t), ""),
+        ("`cspace_convert` XYZ100→CIELab vs `XYZ_to_Lab`",
+         lambda: colorspacious.cspace_convert(XYZ100, "XYZ100", {"name": "CIELab",
+                                                                  "XYZ100_w": W100}),
+         lambda t: tintwell.XYZ_to_Lab(XYZ100, W100, threads=t), ""),
+        ("`color_diff_matrix.delta_e_cie2000` vs `delta_E_CIE2000`",
+         lambda: color_diff_matrix.delta_e_cie2000(lab_2[0], lab_2),
+         lambda t: tintwell.delta_E_CIE2000(XYZ_2[0], XYZ_2, WHITE, threads=t),
+         "one colour against all, as colormath's API has it; colormath takes CIELAB, "
+         "tintwell XYZ (two CIELAB conversions included)"),
+    ]
+    for what, theirs, ours, note in cases:
+        t = {"theirs": [], 1: [], None: []}
+        try:
+            for _ in range(reps):
+                t["theirs"].append(timed(theirs))
+                t[1].append(timed(ours, 1))
+                t[None].append(timed(ours, None))
+        except Exception as e:  # colorspacious's CIECAM02 can raise on a hue near 20.14
+            note = f"{type(e).__name__} from the peer: {e}"
+            t["theirs"] = t["theirs"] or [float("nan")]
+        rows.append((what, median_ns(t["theirs"], n), median_ns(t[1], n), median_ns(t[None], n),
+                     note))
+    return rows
+
+
+def dask_cluster(XYZ, reps):
+    """Colours per second of XYZ_to_CIECAM02 on a LocalCluster of two worker
+    processes, with the test's block size and with larger blocks."""
+    import dask.array as da
+    import distributed
+    XYZ100, W100, out = XYZ * 100, WHITE * 100, []
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
+                                  dashboard_address=None, silence_logs=logging.ERROR) as cluster, \
+            distributed.Client(cluster):
+        for chunk in (12_500, 125_000):
+            lazy = tintwell.XYZ_to_CIECAM02(da.from_array(XYZ100, chunks=(chunk, 3)), W100,
+                                            318.31, 20)
+            lazy.compute()  # workers warm: imports done
+            t = statistics.median(timed(lazy.compute) for _ in range(reps))
+            out.append((chunk, len(XYZ100) / t))
+    one = statistics.median(timed(tintwell.XYZ_to_CIECAM02, XYZ100, W100, 318.31, 20, threads=1)
+                            for _ in range(reps))
+    return out, len(XYZ100) / one
+
+
+def machine():
+    cpu = "?"
+    try:
+        cpu = re.search(r"model name\s*:\s*(.*)", open("/proc/cpuinfo").read()).group(1)
+    except (OSError, AttributeError):
+        pass
+    gcc = subprocess.run(["gcc", "-dumpfullversion"], capture_output=True, text=True).stdout
+    return (f"{cpu}, {os.cpu_count()} logical CPUs ({len(os.sched_getaffinity(0))} usable); "
+            f"Python {platform.python_version()}, NumPy {np.__version__}, GCC {gcc.strip()}; "
+            f"load {' '.join(open('/proc/loadavg').read().split()[:3])} at the start")
+
+
+def fmt(x):
+    return "—" if x != x else (f"{x:,.0f}" if x >= 100 else f"{x:.1f}")
+
+
+def report(n, reps, vs_c, scale, counts, peer_rows, cluster, started):
+    top = counts[-1]
+    lines = [BEGIN, "", "## Python package (`python/`)", "",
+             f"Written by `bash bench/python/run.sh` on {started}: {machine()}.", "",
+             f"- {n:,} varied inputs per function (sRGB colours with one in eight dark, pairs half "
+             "near and half far, temperatures over both loci weighted by their widths), "
+             f"{reps} repetitions in shuffled order, each figure the median, in ns per element.",
+             "- *binding*: the array function with `threads=1`, timed from Python (checks, "
+             "broadcasting, the result array included); *C loop*: the same C function called in a "
+             "plain C loop over the same inputs packed one element after another, through "
+             "`libtintwell.so` (`bench/python/c_loop.cpp`). Target: binding ≤ 1.2× C loop.",
+             f"- *scaling*: efficiency t₁ / (k · tₖ) on k threads, target ≥ 60 % up to {top}. The "
+             "machine is shared: other work on it lowers these figures.", "",
+             "| Function | binding ns | C loop ns | ×C loop | "
+             + " | ".join(f"{k} thr ns" for k in counts) + f" | eff. at {top} | targets |",
+             "|---|---:|---:|---:|" + "---:|" * len(counts) + "---:|---|"]
+    missed = []
+    for name, (py, cl) in vs_c.items():
+        r = py / cl
+        s = scale[name]
+        eff = s[counts[0]] / (top * s[top])
+        ok_c, ok_s = r <= 1.2, eff >= 0.6
+        missed += [f"`{name}` ×C loop {r:.2f}"] * (not ok_c)
+        missed += [f"`{name}` efficiency {eff:.0%} at {top} threads"] * (not ok_s)
+        lines.append(f"| `{name}` | {fmt(py)} | {fmt(cl)} | {r:.2f} | "
+                     + " | ".join(fmt(s[k]) for k in counts)
+                     + f" | {eff:.0%} | {'✓' if ok_c else '✗'} ≤1.2× C; {'✓' if ok_s else '✗'} ≥60 % |")
+    lines += ["", "Against the Python peers, same inputs (Y on 0–100 for colorspacious), ns per "
+              "colour; ×peer = tintwell / peer (below 1: tintwell faster):", "",
+              "| Comparison | peer ns | tintwell 1 thr ns | ×peer | tintwell all cores ns | "
+              "×peer | note |", "|---|---:|---:|---:|---:|---:|---|"]
+    for what, theirs, one, allc, note in peer_rows:
+        lines.append(f"| {what} | {fmt(theirs)} | {fmt(one)} | {one / theirs:.2f} | {fmt(allc)} | "
+                     f"{allc / theirs:.2f} | {note} |")
+    chunks, single = cluster
+    lines += ["", "Dask: `XYZ_to_CIECAM02` on a `LocalCluster` of two worker processes with one "
+              "thread each (the test's cluster), the colours sent from the client as a NumPy "
+              f"array; in-process on one thread: {single:,.0f} colours/s.", "",
+              "| block size | colours/s | × one in-process thread |", "|---:|---:|---:|"]
+    for chunk, rate in chunks:
+        lines.append(f"| {chunk:,} | {rate:,.0f} | {rate / single:.2f} |")
+    lines += ["", "Missed in this run: " + ("; ".join(missed) if missed else "none") + ".", "", END]
+    return "\n".join(lines) + "\n"
+
+
+def write_section(path, section):
+    text = open(path).read() if os.path.exists(path) else ""
+    if BEGIN in text and END in text:
+        text = text[:text.index(BEGIN)] + section + text[text.index(END) + len(END) + 1:]
+    else:
+        text = text.rstrip("\n") + "\n\n" + section
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("c_loop")
+    p.add_argument("--size", type=int, default=1_000_000)
+    p.add_argument("--reps", type=int, default=5)
+    p.add_argument("--write", metavar="RESULTS_MD")
+    a = p.parse_args()
+    started = time.strftime("%Y-%m-%dT%H:%M:%S%z")
+    rng = np.random.default_rng(2026)
+    inputs, XYZ, XYZ_2 = make_inputs(a.size, rng)
+    c = CLoop(a.c_loop)
+    cores = len(os.sched_getaffinity(0))
+    counts = [k for k in (1, 2, 4, 8) if k <= cores]
+    with tintwell.Matrix.from_standard("srgb") as srgb:
+        vs_c = binding_vs_c(inputs, c, a.size, a.reps, srgb)
+        scale = scaling(inputs, a.size, a.reps, counts, srgb)
+    section = report(a.size, a.reps, vs_c, scale, counts, peers(XYZ, XYZ_2, a.reps),
+                     dask_cluster(XYZ, a.reps), started)
+    print(section)
+    if a.write:
+        write_section(a.write, section)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,293 @@
+// The fuzz target over the public C interface (fuzz_colour.cpp): an input is
+// a sequence of operations, each a selector byte followed by its arguments.
+// This header holds the table of operations (operations.cpp), the handler of
+// each (one file per family) and the checks they share.
+//
+// Every call is checked, not only survived:
+// - the result is one of the codes the function may return;
+// - members and buffers the function must not write keep their sentinel
+//   bytes, on success and on failure alike;
+// - the same arguments give the same bits twice, also when the members the
+//   function does not read hold different bytes the second time;
+// - no heap allocation except when building or combining matrices, and a
+//   failed allocation there is reported as COLOUR_E_FAIL with the handle
+//   variable untouched and nothing leaked (LeakSanitizer checks each input);
+// - the matrix operations give exactly M·v, second·first and M/s summed in
+//   their fixed order.
+#ifndef TINTWELL_FUZZ_COLOUR_COLOUR_FUZZ_H
+#define TINTWELL_FUZZ_COLOUR_COLOUR_FUZZ_H
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "fuzz.h"
+#include "support/failing_new.h"
+#include "tintwell/tintwell2.h"
+
+#define CHECK(cond) TW_FUZZ_CHECK(cond)
+
+namespace tw_fuzz {
+
+// ---------------------------------------------------------------------------
+// The table of operations.
+
+struct Session;
+using Handler = void (*)(Reader&, Session&);
+
+struct Operation {
+  const char* name;  // the public function it calls, without "Colour_"
+  Handler run;
+};
+
+// Selected by the operation byte modulo the count; the corpus generator
+// (make_corpus.py) takes the numbers from this table by name.
+extern const Operation kOperations[];
+extern const size_t kOperationCount;
+
+// The handlers, by family.
+void XYZ2xy(Reader&, Session&);
+void XYZ2Yxy_UsingOneStruct(Reader&, Session&);
+void Yxy2XZ(Reader&, Session&);
+void Yxy2XYZ(Reader&, Session&);
+void Yxy2XYZ_UsingOneStruct(Reader&, Session&);
+void JuddVosCorrection(Reader&, Session&);
+
+void XYZ2Lab(Reader&, Session&);
+void Lab2XYZ(Reader&, Session&);
+void xy2uv_CIE1976(Reader&, Session&);
+void XYZ2uv_CIE1976(Reader&, Session&);
+void uv2xy_CIE1976(Reader&, Session&);
+void XYZ2Luv(Reader&, Session&);
+void Yxy2Luv(Reader&, Session&);
+void Luv2XYZ(Reader&, Session&);
+void Luv2Yxy(Reader&, Session&);
+
+void XYZ2JCh(Reader&, Session&);
+void JCh2XYZ(Reader&, Session&);
+void XYZ2JChQMsH(Reader&, Session&);
+void cieDeltaE(Reader&, Session&);
+void cieDeltaE94(Reader&, Session&);
+void cieDeltaE2000(Reader&, Session&);
+void CIEDeltaEuv(Reader&, Session&);
+
+void tmp2xy(Reader&, Session&);
+void xy2tmp(Reader&, Session&);
+
+void GetMatrix(Reader&, Session&);
+void GetMultiMatrix(Reader&, Session&);
+void GetMatrixValue(Reader&, Session&);
+void NormalizeMatrix_byAllRow(Reader&, Session&);
+void NormalizeMatrix_byY(Reader&, Session&);
+void ReleaseMatrix(Reader&, Session&);
+void ConvUsingMatrix(Reader&, Session&);
+
+void getStandardRGBWgamutValue(Reader&, Session&);
+void getStandardWhitePointValue(Reader&, Session&);
+void getStandardLutValue(Reader&, Session&);
+void getStandardLut(Reader&, Session&);
+void getLSTARLutValue(Reader&, Session&);
+void getLSTARLut(Reader&, Session&);
+
+// ---------------------------------------------------------------------------
+// The state one input works on: matrix handles in a few slots, used in
+// whatever order the fuzzer picks.
+
+constexpr int kSlots = 4;
+
+struct Session {
+  void* slot[kSlots] = {};
+  std::vector<void*> live;  // every handle created, released at the end
+
+  ~Session();
+  void forget(void* h);
+  void adopt(int i, void* h);
+};
+
+// ---------------------------------------------------------------------------
+// Numbers from the fuzzer (inputs.cpp).
+
+// A double of any class: a special value (NaN, infinities, zeros,
+// subnormals, huge values, the thresholds the library tests), any bit
+// pattern, an ordinary value within +-128 in steps of 1/256, or a special
+// value a few units in the last place away.
+double real(Reader& in);
+
+// An integer that is mostly small (-2..13), sometimes anything.
+int32_t index(Reader& in);
+
+inline uint64_t bits(double d) {
+  uint64_t u;
+  std::memcpy(&u, &d, sizeof u);
+  return u;
+}
+inline bool same(double a, double b) {
+  return bits(a) == bits(b);
+}
+// Equal as numbers (+0 equals -0), or both not a number.
+inline bool equal(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+// Equal bits, or both not a number (whose sign and payload may differ).
+inline bool same_value(double a, double b) {
+  return same(a, b) || (std::isnan(a) && std::isnan(b));
+}
+
+inline bool one_of(uint32_t code, std::initializer_list<uint32_t> codes) {
+  for (uint32_t c : codes) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+inline constexpr std::initializer_list<uint32_t> kOkFail = {COLOUR_OK, COLOUR_E_FAIL};
+inline constexpr std::initializer_list<uint32_t> kDirect = {COLOUR_OK, COLOUR_E_INVALIDARG,
+                                                            COLOUR_E_ZERO_DIVIDE};
+
+// ---------------------------------------------------------------------------
+// Members of the colour record, as bits of a mask (inputs.cpp).
+
+enum Member : unsigned {
+  mJ,
+  mC,
+  mh,
+  mQ,
+  mM,
+  ms,
+  mH,
+  mX,
+  mY,
+  mZ,
+  mx,
+  my,
+  mtmp,
+  mL,
+  ma,
+  mb,
+  mCab,
+  mhab,
+  kMembers
+};
+constexpr unsigned bit(Member m) {
+  return 1u << m;
+}
+constexpr unsigned kXYZ = bit(mX) | bit(mY) | bit(mZ);
+constexpr unsigned kYxy = bit(mY) | bit(mx) | bit(my);
+constexpr unsigned kxy = bit(mx) | bit(my);
+constexpr unsigned kLab5 = bit(mL) | bit(ma) | bit(mb) | bit(mCab) | bit(mhab);
+constexpr unsigned kLab3 = bit(mL) | bit(ma) | bit(mb);
+
+// A record whose every byte is `fill`.
+colour filled(uint8_t fill);
+
+// Every member outside `written` has the same bytes in both records.
+bool untouched(const colour& before, const colour& after, unsigned written);
+
+// The members in `mask` have the same bytes in both records.
+bool same_members(const colour& a, const colour& b, unsigned mask);
+
+template <typename T>
+bool same_bytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool has_zero_component(const colour& w);
+
+// A colour from the fuzzer: the members in `read` get fuzzer values and the
+// rest is junk. Variant 1 of the same colour has other junk, which the
+// function must not notice.
+struct FuzzColour {
+  colour values;
+  unsigned read;
+  colour variant(int v) const;
+};
+
+FuzzColour read_colour(Reader& in, unsigned read);
+
+// ---------------------------------------------------------------------------
+// Calls and their checks.
+
+// Runs `call` (no allocation allowed) and returns its result.
+template <typename F>
+uint32_t no_alloc(F&& call) {
+  const unsigned long before = tw_alloc::requests();
+  const uint32_t r = call();
+  CHECK(tw_alloc::requests() == before);
+  return r;
+}
+
+// For functions that write members of one colour record: calls fn(out,
+// variant) twice, with different junk in unread input members, and checks
+// the code, the members written and the repeatability. Returns the result
+// and leaves the output of the first call in `out`.
+template <typename F>
+uint32_t record_call(F&& fn, colour& out, unsigned written_ok, unsigned written_fail,
+                     std::initializer_list<uint32_t> codes) {
+  const colour before = filled(0x5a);
+  out = before;
+  const uint32_t r = no_alloc([&] { return fn(&out, 0); });
+  CHECK(one_of(r, codes));
+  CHECK(untouched(before, out, r == COLOUR_OK ? written_ok : written_fail));
+  colour again = before;
+  CHECK(no_alloc([&] { return fn(&again, 1); }) == r);
+  CHECK(same_bytes(out, again));
+  return r;
+}
+
+// For functions that write separate doubles: fn(outs, variant) twice on n
+// sentinel doubles; on failure none may change. Returns the result, with the
+// outputs of the first call in `outs`.
+template <typename F>
+uint32_t doubles_call(F&& fn, double* outs, int n, std::initializer_list<uint32_t> codes) {
+  double before[8], again[8];
+  std::memset(before, 0x5a, sizeof before);
+  std::memcpy(outs, before, n * sizeof(double));
+  std::memcpy(again, before, sizeof again);
+  const uint32_t r = no_alloc([&] { return fn(outs, 0); });
+  CHECK(one_of(r, codes));
+  if (r != COLOUR_OK) CHECK(std::memcmp(outs, before, n * sizeof(double)) == 0);
+  CHECK(no_alloc([&] { return fn(again, 1); }) == r);
+  CHECK(std::memcmp(outs, again, n * sizeof(double)) == 0);
+  return r;
+}
+
+// Direct-style functions with an output of type T (CIEUCSColour,
+// CIELUVColour, double): a null output (when the fuzzer's byte says so) gives
+// COLOUR_E_INVALIDARG, a failure writes nothing. Returns the result with the
+// output of the first call in `out`.
+template <typename T, typename F>
+uint32_t direct_call(Reader& in, T* out, F&& fn) {
+  if (in.byte() == 0) {
+    const uint32_t r = no_alloc([&] { return fn(static_cast<T*>(nullptr), 0); });
+    CHECK(r == COLOUR_E_INVALIDARG);
+    return r;
+  }
+  T before;
+  std::memset(&before, 0x5a, sizeof before);
+  T again = before;
+  *out = before;
+  const uint32_t r = no_alloc([&] { return fn(out, 0); });
+  CHECK(one_of(r, kDirect));
+  if (r != COLOUR_OK) CHECK(same_bytes(before, *out));
+  CHECK(no_alloc([&] { return fn(&again, 1); }) == r);
+  CHECK(same_bytes(*out, again));
+  return r;
+}
+
+// The same for direct-style functions that write members of a colour record.
+template <typename F>
+void direct_record(Reader& in, F&& fn, unsigned written) {
+  if (in.byte() == 0) {
+    CHECK(no_alloc([&] { return fn(nullptr, 0); }) == COLOUR_E_INVALIDARG);
+    return;
+  }
+  colour out;
+  record_call(fn, out, written, 0, kDirect);
+}
+
+}  // namespace tw_fuzz
+
+#endif  // TINTWELL_FUZZ_COLOUR_COLOUR_FUZZ_H

@@ -1,0 +1,567 @@
+// Element kernels of the Python extension. Each one packs the inputs of one
+// element, given as consecutive doubles, into the library's records (`pack`),
+// then calls one public C function on them and unpacks what it wrote (`call`);
+// its result code is the element's. The engine (engine.h) packs a block of
+// elements before it calls any: a record passed by value is copied as a whole
+// right after its members were stored one by one, and the copy would stall on
+// stores still under way. The benchmark's C loop uses the same kernels.
+//
+// A kernel describes itself: `function` is the C function it calls (named in
+// error messages), `inputs` the number of doubles of each operand (1 for a
+// scalar operand), `outputs` the doubles it writes, `cost_ns` a rough time per
+// element that only sets how finely the work is split over threads. Its
+// `Scratch` holds the records of one element; the members that `pack` does not
+// set stay 0, and `call` reads only output members the function writes.
+#ifndef TINTWELL_PYTHON_KERNELS_H
+#define TINTWELL_PYTHON_KERNELS_H
+
+#include <cmath>
+#include <cstdint>
+
+#include "tintwell/tintwell2.h"
+
+namespace tw_py {
+
+// What stays the same for every element of one call.
+struct Context {
+  ciecam02_surround surround = ciecam02_average;
+  void* matrix = nullptr;
+};
+
+inline void set_xyz(colour& c, const double* v) {
+  c.X = v[0];
+  c.Y = v[1];
+  c.Z = v[2];
+}
+
+inline void set_xy(colour& c, const double* v) {
+  c.x = v[0];
+  c.y = v[1];
+}
+
+inline void set_yxy(colour& c, const double* v) {
+  c.Y = v[0];
+  c.x = v[1];
+  c.y = v[2];
+}
+
+inline void set_lab(colour& c, const double* v) {
+  c.L = v[0];
+  c.a = v[1];
+  c.b = v[2];
+}
+
+inline void put_xyz(const colour& c, double* o) {
+  o[0] = c.X;
+  o[1] = c.Y;
+  o[2] = c.Z;
+}
+
+inline void put_xy(const colour& c, double* o) {
+  o[0] = c.x;
+  o[1] = c.y;
+}
+
+inline void put_luv(const CIELUVColour& c, double* o) {
+  o[0] = c.L;
+  o[1] = c.u;
+  o[2] = c.v;
+}
+
+// The CIE hue angle h_ab = atan2(b*, a*) in degrees, 0 <= h_ab < 360 (CIE
+// 15:2004, 8.2.1.2). The library's record holds the one-argument arctangent in
+// radians instead; this is the angle users plot and sort by.
+inline double hue_degrees(double a, double b) {
+  double h = std::atan2(b, a) * (180.0 / 3.141592653589793);
+  if (h < 0.0) h += 360.0;
+  if (h >= 360.0) h = 0.0;  // a hue a hair below 0 rounds to 360 when wrapped
+  return h;
+}
+
+// Chromaticity and Yxy
+
+struct XYZ2xy {
+  static constexpr const char* function = "Colour_XYZ2xy";
+  static constexpr int inputs[] = {3};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 5;
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2xy(&s.out, s.in);
+    put_xy(s.out, o);
+    return code;
+  }
+};
+
+struct XYZ2Yxy {
+  static constexpr const char* function = "Colour_XYZ2Yxy_UsingOneStruct";
+  static constexpr int inputs[] = {3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 5;
+  struct Scratch {
+    colour c{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.c, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Yxy_UsingOneStruct(&s.c);
+    o[0] = s.c.Y;
+    put_xy(s.c, o + 1);
+    return code;
+  }
+};
+
+struct Yxy2XYZ {
+  static constexpr const char* function = "Colour_Yxy2XYZ";
+  static constexpr int inputs[] = {3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 8;
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_yxy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Yxy2XYZ(&s.out, s.in);
+    put_xyz(s.out, o);
+    return code;
+  }
+};
+
+struct JuddVos {
+  static constexpr const char* function = "Colour_JuddVosCorrection";
+  static constexpr int inputs[] = {2};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 6;
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_JuddVosCorrection(&s.out, s.in);
+    put_xy(s.out, o);
+    return code;
+  }
+};
+
+// CIELAB: the sample and the white.
+
+struct LabScratch {
+  colour in{}, white{}, out{};
+};
+
+inline void pack_lab(LabScratch& s, const double* v) {
+  set_xyz(s.in, v);
+  set_xyz(s.white, v + 3);
+}
+
+struct XYZ2Lab {
+  static constexpr const char* function = "Colour_XYZ2Lab";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 100;
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.L;
+    o[1] = s.out.a;
+    o[2] = s.out.b;
+    return code;
+  }
+};
+
+// L*, C*ab and the CIE hue angle in degrees, from the library's L*, C*ab, a*, b*.
+struct XYZ2LCHab {
+  static constexpr const char* function = "Colour_XYZ2Lab";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 120;
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.L;
+    o[1] = s.out.Cab;
+    o[2] = hue_degrees(s.out.a, s.out.b);
+    return code;
+  }
+};
+
+// The record's own hue member: radians, one-argument arctangent of b*/a*.
+struct XYZ2habLibraryRad {
+  static constexpr const char* function = "Colour_XYZ2Lab";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 1;
+  static constexpr double cost_ns = 100;
+  using Scratch = LabScratch;
+  static constexpr auto pack = pack_lab;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
+    o[0] = s.out.hab;
+    return code;
+  }
+};
+
+struct Lab2XYZ {
+  static constexpr const char* function = "Colour_Lab2XYZ";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 60;
+  using Scratch = LabScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_lab(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Lab2XYZ(&s.out, s.in, s.white);
+    put_xyz(s.out, o);
+    return code;
+  }
+};
+
+// CIE 1976 UCS and CIELUV
+
+struct XYZ2uv {
+  static constexpr const char* function = "Colour_XYZ2uv_CIE1976";
+  static constexpr int inputs[] = {3};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 5;
+  struct Scratch {
+    colour in{};
+    CIEUCSColour out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xyz(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2uv_CIE1976(&s.out, s.in);
+    o[0] = s.out.u;
+    o[1] = s.out.v;
+    return code;
+  }
+};
+
+struct xy2uv {
+  static constexpr const char* function = "Colour_xy2uv_CIE1976";
+  static constexpr int inputs[] = {2};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 5;
+  struct Scratch {
+    colour in{};
+    CIEUCSColour out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_xy2uv_CIE1976(&s.out, s.in);
+    o[0] = s.out.u;
+    o[1] = s.out.v;
+    return code;
+  }
+};
+
+struct uv2xy {
+  static constexpr const char* function = "Colour_uv2xy_CIE1976";
+  static constexpr int inputs[] = {2};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 5;
+  struct Scratch {
+    CIEUCSColour in{};
+    colour out{};
+  };
+  static void pack(Scratch& s, const double* v) { s.in = {v[0], v[1]}; }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_uv2xy_CIE1976(&s.out, s.in);
+    put_xy(s.out, o);
+    return code;
+  }
+};
+
+// The forward CIELUV conversions: the sample (XYZ or Yxy) and the white.
+struct LuvForwardScratch {
+  colour in{}, white{};
+  CIELUVColour out{};
+};
+
+// The inverse ones: L*, u*, v* and the white.
+struct LuvInverseScratch {
+  CIELUVColour in{};
+  colour white{}, out{};
+};
+
+inline void pack_luv(LuvInverseScratch& s, const double* v) {
+  s.in = {v[0], v[1], v[2]};
+  set_xyz(s.white, v + 3);
+}
+
+struct XYZ2Luv {
+  static constexpr const char* function = "Colour_XYZ2Luv";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 35;
+  using Scratch = LuvForwardScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_xyz(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_XYZ2Luv(&s.out, s.in, s.white);
+    put_luv(s.out, o);
+    return code;
+  }
+};
+
+struct Yxy2Luv {
+  static constexpr const char* function = "Colour_Yxy2Luv";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 35;
+  using Scratch = LuvForwardScratch;
+  static void pack(Scratch& s, const double* v) {
+    set_yxy(s.in, v);
+    set_xyz(s.white, v + 3);
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Yxy2Luv(&s.out, s.in, s.white);
+    put_luv(s.out, o);
+    return code;
+  }
+};
+
+struct Luv2XYZ {
+  static constexpr const char* function = "Colour_Luv2XYZ";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 35;
+  using Scratch = LuvInverseScratch;
+  static constexpr auto pack = pack_luv;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Luv2XYZ(&s.out, s.in, s.white);
+    put_xyz(s.out, o);
+    return code;
+  }
+};
+
+struct Luv2Yxy {
+  static constexpr const char* function = "Colour_Luv2Yxy";
+  static constexpr int inputs[] = {3, 3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 35;
+  using Scratch = LuvInverseScratch;
+  static constexpr auto pack = pack_luv;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_Luv2Yxy(&s.out, s.in, s.white);
+    o[0] = s.out.Y;
+    put_xy(s.out, o + 1);
+    return code;
+  }
+};
+
+// CIECAM02: the sample (or J, C, h), the white, L_A, Y_b. The library takes
+// Y_b before L_A.
+
+struct CamScratch {
+  colour in{}, white{}, out{};
+  double L_A = 0, Y_b = 0;
+};
+
+inline void pack_cam(CamScratch& s, const double* v) {
+  set_xyz(s.in, v);
+  set_xyz(s.white, v + 3);
+  s.L_A = v[6];
+  s.Y_b = v[7];
+}
+
+struct XYZ2CIECAM02 {
+  static constexpr const char* function = "Colour_XYZ2JChQMsH";
+  static constexpr int inputs[] = {3, 3, 1, 1};
+  static constexpr int outputs = 7;
+  static constexpr double cost_ns = 600;
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_XYZ2JChQMsH(o, o + 1, o + 2, o + 3, o + 4, o + 5, o + 6, s.in, s.white, s.Y_b,
+                              s.L_A, ctx.surround);
+  }
+};
+
+struct XYZ2JCh {
+  static constexpr const char* function = "Colour_XYZ2JCh";
+  static constexpr int inputs[] = {3, 3, 1, 1};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 600;
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_XYZ2JCh(o, o + 1, o + 2, s.in, s.white, s.Y_b, s.L_A, ctx.surround);
+  }
+};
+
+// J, C, h travel in the sample record's X, Y, Z.
+struct CIECAM022XYZ {
+  static constexpr const char* function = "Colour_JCh2XYZ";
+  static constexpr int inputs[] = {3, 3, 1, 1};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 600;
+  using Scratch = CamScratch;
+  static constexpr auto pack = pack_cam;
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    const uint32_t code =
+        Colour_JCh2XYZ(&s.out, s.in.X, s.in.Y, s.in.Z, s.white, s.Y_b, s.L_A, ctx.surround);
+    put_xyz(s.out, o);
+    return code;
+  }
+};
+
+// Colour differences: first colour, second colour, white (and the CIE94 weights).
+
+struct PairScratch {
+  colour first{}, second{}, white{};
+  double k[3] = {0, 0, 0};
+};
+
+inline void pack_pair(PairScratch& s, const double* v) {
+  set_xyz(s.first, v);
+  set_xyz(s.second, v + 3);
+  set_xyz(s.white, v + 6);
+}
+
+struct DeltaE1976 {
+  static constexpr const char* function = "Colour_cieDeltaE";
+  static constexpr int inputs[] = {3, 3, 3};
+  static constexpr int outputs = 4;
+  static constexpr double cost_ns = 200;
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE(o, o + 1, o + 2, o + 3, s.first, s.second, s.white);
+  }
+};
+
+struct DeltaE1994 {
+  static constexpr const char* function = "Colour_cieDeltaE94";
+  static constexpr int inputs[] = {3, 3, 3, 1, 1, 1};
+  static constexpr int outputs = 1;
+  static constexpr double cost_ns = 200;
+  using Scratch = PairScratch;
+  static void pack(Scratch& s, const double* v) {
+    pack_pair(s, v);
+    for (int i = 0; i < 3; ++i) s.k[i] = v[9 + i];
+  }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE94(o, s.first, s.second, s.white, s.k[0], s.k[1], s.k[2]);
+  }
+};
+
+struct DeltaE2000 {
+  static constexpr const char* function = "Colour_cieDeltaE2000";
+  static constexpr int inputs[] = {3, 3, 3};
+  static constexpr int outputs = 1;
+  static constexpr double cost_ns = 300;
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_cieDeltaE2000(o, s.first, s.second, s.white);
+  }
+};
+
+struct DeltaEuv {
+  static constexpr const char* function = "Colour_CIEDeltaEuv";
+  static constexpr int inputs[] = {3, 3, 3};
+  static constexpr int outputs = 1;
+  static constexpr double cost_ns = 70;
+  using Scratch = PairScratch;
+  static constexpr auto pack = pack_pair;
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    return Colour_CIEDeltaEuv(o, s.first, s.second, s.white);
+  }
+};
+
+// Colour temperature. The temperature is a whole number of kelvins that fits
+// the record's `tmp` (the caller checks); the CCT comes back as the signed
+// value the library truncated it to (it keeps a negative one as its two's
+// complement pattern).
+
+struct Tmp2xy {
+  static constexpr const char* function = "Colour_tmp2xy";
+  static constexpr int inputs[] = {1};
+  static constexpr int outputs = 2;
+  static constexpr double cost_ns = 50;
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { s.in.tmp = static_cast<unsigned long>(v[0]); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_tmp2xy(&s.out, s.in);
+    put_xy(s.out, o);
+    return code;
+  }
+};
+
+struct xy2Tmp {
+  static constexpr const char* function = "Colour_xy2tmp";
+  static constexpr int inputs[] = {2};
+  static constexpr int outputs = 1;
+  static constexpr double cost_ns = 12;
+  struct Scratch {
+    colour in{}, out{};
+  };
+  static void pack(Scratch& s, const double* v) { set_xy(s.in, v); }
+  static uint32_t call(const Context&, Scratch& s, double* o) {
+    const uint32_t code = Colour_xy2tmp(&s.out, s.in);
+    o[0] = static_cast<double>(static_cast<long>(s.out.tmp));
+    return code;
+  }
+};
+
+// RGB/XYZ matrices: the handle is the call's.
+
+struct ConvUsingMatrix {
+  static constexpr const char* function = "Colour_ConvUsingMatrix";
+  static constexpr int inputs[] = {3};
+  static constexpr int outputs = 3;
+  static constexpr double cost_ns = 10;
+  struct Scratch {
+    double v[3] = {0, 0, 0};
+  };
+  static void pack(Scratch& s, const double* v) {
+    for (int i = 0; i < 3; ++i) s.v[i] = v[i];
+  }
+  static uint32_t call(const Context& ctx, Scratch& s, double* o) {
+    return Colour_ConvUsingMatrix(o, o + 1, o + 2, ctx.matrix, s.v[0], s.v[1], s.v[2]);
+  }
+};
+
+// Calls f.template operator()<K>(name) for every kernel. (The matrix one
+// reads the handle of the call's context; without one the library refuses.)
+template <class F>
+void for_each_kernel(F&& f) {
+  f.template operator()<XYZ2xy>("XYZ2xy");
+  f.template operator()<XYZ2Yxy>("XYZ2Yxy");
+  f.template operator()<Yxy2XYZ>("Yxy2XYZ");
+  f.template operator()<JuddVos>("JuddVos");
+  f.template operator()<XYZ2Lab>("XYZ2Lab");
+  f.template operator()<XYZ2LCHab>("XYZ2LCHab");
+  f.template operator()<XYZ2habLibraryRad>("XYZ2habLibraryRad");
+  f.template operator()<Lab2XYZ>("Lab2XYZ");
+  f.template operator()<XYZ2uv>("XYZ2uv");
+  f.template operator()<xy2uv>("xy2uv");
+  f.template operator()<uv2xy>("uv2xy");
+  f.template operator()<XYZ2Luv>("XYZ2Luv");
+  f.template operator()<Yxy2Luv>("Yxy2Luv");
+  f.template operator()<Luv2XYZ>("Luv2XYZ");
+  f.template operator()<Luv2Yxy>("Luv2Yxy");
+  f.template operator()<XYZ2CIECAM02>("XYZ2CIECAM02");
+  f.template operator()<XYZ2JCh>("XYZ2JCh");
+  f.template operator()<CIECAM022XYZ>("CIECAM022XYZ");
+  f.template operator()<DeltaE1976>("DeltaE1976");
+  f.template operator()<DeltaE1994>("DeltaE1994");
+  f.template operator()<DeltaE2000>("DeltaE2000");
+  f.template operator()<DeltaEuv>("DeltaEuv");
+  f.template operator()<Tmp2xy>("Tmp2xy");
+  f.template operator()<xy2Tmp>("xy2Tmp");
+  f.template operator()<ConvUsingMatrix>("ConvUsingMatrix");
+}
+
+}  // namespace tw_py
+
+#endif  // TINTWELL_PYTHON_KERNELS_H

@@ -1,0 +1,306 @@
+// tintwell._core: the compiled half of the Python package. It checks what the
+// Python half hands it only as far as memory safety needs (the user-facing
+// checks and messages live in Python), releases the GIL for the array work and
+// runs the element kernels through the engine.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "kernels.h"
+
+namespace py = pybind11;
+using namespace tw_py;
+
+namespace {
+
+using Runner = Failure (*)(const Layout&, const Context&, unsigned, bool);
+
+struct Kernel {
+  Runner runner;
+  const char* function;
+  std::vector<int> inputs;
+  int outputs;
+};
+
+struct Registry {
+  std::map<std::string, Kernel>& kernels;
+  template <class K>
+  void operator()(const char* name) {
+    kernels[name] =
+        Kernel{&run<K>, K::function, {std::begin(K::inputs), std::end(K::inputs)}, K::outputs};
+  }
+};
+
+const std::map<std::string, Kernel>& kernels() {
+  static const std::map<std::string, Kernel> table = [] {
+    std::map<std::string, Kernel> t;
+    for_each_kernel(Registry{t});
+    return t;
+  }();
+  return table;
+}
+
+const Kernel& kernel(const std::string& name) {
+  const auto it = kernels().find(name);
+  if (it == kernels().end()) throw py::value_error("no kernel " + name);
+  return it->second;
+}
+
+struct CodeInfo {
+  uint32_t code;
+  const char* name;
+  const char* meaning;
+};
+
+// The public result codes and what gets them.
+constexpr CodeInfo kCodes[] = {
+    {COLOUR_OK, "COLOUR_OK", "success"},
+    {COLOUR_E_FAIL, "COLOUR_E_FAIL", "the operation is undefined for this input"},
+    {COLOUR_E_INVALIDARG, "COLOUR_E_INVALIDARG", "an argument the function cannot use"},
+    {COLOUR_E_SIZE, "COLOUR_E_SIZE", "a table length other than 256 or 1024"},
+    {COLOUR_E_UNEXPECTED, "COLOUR_E_UNEXPECTED", "a result this version does not know"},
+    {COLOUR_E_RANGE, "COLOUR_E_RANGE", "a colour temperature outside 2000-3499 K and 4000-25000 K"},
+    {COLOUR_E_ZERO_DIVIDE, "COLOUR_E_ZERO_DIVIDE", "a denominator is near zero"},
+};
+
+bool is_float64(const py::array& a) {
+  return a.dtype().is(py::dtype::of<double>());
+}
+
+// The layout of one call: every operand broadcast to the batch shape with its
+// components on a last axis, the output C-contiguous over the batch shape
+// (with a last axis of the outputs when there are several).
+Layout layout_of(const Kernel& k, py::array& out, const py::list& operands) {
+  if (operands.size() != k.inputs.size()) throw py::value_error("wrong number of operands");
+  if (!is_float64(out) || !(out.flags() & py::array::c_style) || !out.writeable())
+    throw py::value_error("output must be a writeable C-contiguous float64 array");
+  const ptrdiff_t nb = out.ndim() - (k.outputs > 1 ? 1 : 0);
+  if (nb < 0 || (k.outputs > 1 && out.shape(nb) != k.outputs))
+    throw py::value_error("output has the wrong shape");
+  std::vector<ptrdiff_t> shape(out.shape(), out.shape() + nb);
+  std::vector<Operand> ops;
+  for (size_t i = 0; i < k.inputs.size(); ++i) {
+    py::array a = operands[i].cast<py::array>();
+    if (!is_float64(a) || a.ndim() != nb + 1 || a.shape(nb) != k.inputs[i])
+      throw py::value_error("operand " + std::to_string(i) + " has the wrong type or shape");
+    Operand op{static_cast<const char*>(a.data()), {}, a.strides(nb)};
+    for (ptrdiff_t d = 0; d < nb; ++d) {
+      if (a.shape(d) != shape[d]) throw py::value_error("operand is not broadcast");
+      op.strides.push_back(a.strides(d));
+    }
+    ops.push_back(std::move(op));
+  }
+  return simplify(shape, std::move(ops), static_cast<double*>(out.mutable_data()));
+}
+
+// Runs a kernel with the GIL released; the operands stay alive through the
+// caller's references. Returns None, or (flat index, code) of the first
+// element the library refused.
+py::object run_kernel(const Kernel& k, py::array& out, const py::list& operands, unsigned threads,
+                      bool fill_nan, const Context& ctx) {
+  const Layout layout = layout_of(k, out, operands);
+  Failure f;
+  {
+    py::gil_scoped_release unlocked;
+    f = k.runner(layout, ctx, threads, fill_nan);
+  }
+  if (f.index == kNoFailure) return py::none();
+  return py::make_tuple(f.index, f.code);
+}
+
+py::object run_named(const std::string& name, py::array out, py::list operands, unsigned threads,
+                     bool fill_nan, int surround) {
+  Context ctx;
+  ctx.surround = static_cast<ciecam02_surround>(surround);
+  return run_kernel(kernel(name), out, operands, threads, fill_nan, ctx);
+}
+
+// A matrix handle owned by a Python object. Applying it (with the GIL
+// released) holds the lock shared; normalising and releasing hold it alone, as
+// the library requires of its handles.
+class MatrixHandle {
+ public:
+  explicit MatrixHandle(void* h) : h_(h) {}
+  MatrixHandle(const MatrixHandle&) = delete;
+  MatrixHandle& operator=(const MatrixHandle&) = delete;
+  ~MatrixHandle() { Colour_ReleaseMatrix(&h_); }
+
+  static py::tuple build(int direction, py::array_t<double, py::array::c_style> primaries,
+                         py::array_t<double, py::array::c_style> white) {
+    if (primaries.size() != 6 || white.size() != 2)
+      throw py::value_error("primaries must hold 3 x, y pairs and white one");
+    colour rgbw[4] = {};
+    for (int i = 0; i < 3; ++i) set_xy(rgbw[i], primaries.data() + 2 * i);
+    set_xy(rgbw[3], white.data());
+    void* h = nullptr;
+    const uint32_t code = Colour_GetMatrix(&h, static_cast<::direction>(direction), rgbw[0],
+                                           rgbw[1], rgbw[2], rgbw[3]);
+    return wrap(code, h);
+  }
+
+  // The product second · first: first applied, then second.
+  static py::tuple product(MatrixHandle& first, MatrixHandle& second) {
+    std::shared_lock<std::shared_mutex> a(first.lock_, std::defer_lock),
+        b(second.lock_, std::defer_lock);
+    acquire(a);
+    if (&first != &second) acquire(b);
+    first.check();
+    second.check();
+    void* h = nullptr;
+    const uint32_t code = Colour_GetMultiMatrix(&h, first.h_, second.h_);
+    return wrap(code, h);
+  }
+
+  uint32_t normalize(bool by_y) {
+    std::unique_lock<std::shared_mutex> l(lock_, std::defer_lock);
+    acquire(l);
+    check();
+    return by_y ? Colour_NormalizeMatrix_byY(&h_) : Colour_NormalizeMatrix_byAllRow(&h_);
+  }
+
+  py::tuple value(int row, int col) {
+    std::shared_lock<std::shared_mutex> l(lock_, std::defer_lock);
+    acquire(l);
+    check();
+    double d = 0.0;
+    const uint32_t code = Colour_GetMatrixValue(&d, h_, row, col);
+    return py::make_tuple(code, d);
+  }
+
+  py::object apply(py::array out, py::list operands, unsigned threads, bool fill_nan) {
+    std::shared_lock<std::shared_mutex> l(lock_, std::defer_lock);
+    acquire(l);
+    check();
+    Context ctx;
+    ctx.matrix = h_;
+    return run_kernel(kernel("ConvUsingMatrix"), out, operands, threads, fill_nan, ctx);
+  }
+
+  void release() {
+    std::unique_lock<std::shared_mutex> l(lock_, std::defer_lock);
+    acquire(l);
+    Colour_ReleaseMatrix(&h_);
+    h_ = nullptr;
+  }
+
+  bool released() const { return h_ == nullptr; }
+
+ private:
+  static py::tuple wrap(uint32_t code, void* h) {
+    if (code & 0x80000000u) return py::make_tuple(code, py::none());
+    return py::make_tuple(code, std::make_unique<MatrixHandle>(h));
+  }
+  // Waiting for a lock that a thread without the GIL holds must not keep the GIL.
+  template <class Lock>
+  static void acquire(Lock& l) {
+    if (l.try_lock()) return;
+    py::gil_scoped_release unlocked;
+    l.lock();
+  }
+  void check() const {
+    if (!h_) throw py::value_error("the matrix has been released");
+  }
+
+  void* h_;
+  std::shared_mutex lock_;
+};
+
+py::array_t<double> xy_rows(const colour* c, size_t n) {
+  py::array_t<double> a({static_cast<py::ssize_t>(n), py::ssize_t{2}});
+  auto m = a.mutable_unchecked<2>();
+  for (size_t i = 0; i < n; ++i) {
+    m(i, 0) = c[i].x;
+    m(i, 1) = c[i].y;
+  }
+  return a;
+}
+
+py::tuple primaries(int standard) {
+  colour rgbw[5];
+  const uint32_t code =
+      Colour_getStandardRGBWgamutValue(rgbw, static_cast<colour_standard>(standard));
+  return py::make_tuple(code, xy_rows(rgbw, 4));
+}
+
+py::tuple white_point(int standard) {
+  colour w;
+  const uint32_t code =
+      Colour_getStandardWhitePointValue(&w, static_cast<colour_standard>(standard));
+  return py::make_tuple(code, xy_rows(&w, 1));
+}
+
+// Tables come back only when the library filled them; it writes nothing for
+// a length it refuses, so a buffer of the longest table serves every call.
+template <class Fill>
+py::tuple table(unsigned size, Fill fill) {
+  std::vector<double> buf(1024);
+  const uint32_t code = fill(buf.data());
+  if (code & 0x80000000u) return py::make_tuple(code, py::none());
+  return py::make_tuple(code, py::array_t<double>(size, buf.data()));
+}
+
+py::tuple tone_table(int standard, unsigned size) {
+  return table(size, [&](double* lut) {
+    return Colour_getStandardLut(lut, size, static_cast<colour_standard>(standard));
+  });
+}
+
+py::tuple lstar_table(unsigned size, double white_Y, double black_Y) {
+  return table(size, [&](double* lut) { return Colour_getLSTARLut(lut, size, white_Y, black_Y); });
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_core, m) {
+  m.doc() = "The compiled part of tintwell: element kernels over the library's C functions.";
+  m.attr("__version__") = TINTWELL_PYTHON_VERSION;
+
+  m.def("run", &run_named, py::arg("kernel"), py::arg("out"), py::arg("operands"),
+        py::arg("threads"), py::arg("fill_nan"), py::arg("surround") = 0,
+        "Runs a kernel over broadcast operands into out; None or (flat index, code) of the first "
+        "refused element.");
+  m.def(
+      "kernels",
+      [] {
+        py::dict d;
+        for (const auto& [name, k] : kernels()) {
+          py::tuple inputs(k.inputs.size());
+          for (size_t i = 0; i < k.inputs.size(); ++i) inputs[i] = k.inputs[i];
+          d[py::str(name)] = py::make_tuple(k.function, inputs, k.outputs);
+        }
+        return d;
+      },
+      "Every kernel: name -> (C function, doubles of each operand, doubles out).");
+  m.def(
+      "result_codes",
+      [] {
+        py::dict d;
+        for (const auto& c : kCodes) d[py::int_(c.code)] = py::make_tuple(c.name, c.meaning);
+        return d;
+      },
+      "The public result codes: code -> (name, meaning).");
+
+  py::class_<MatrixHandle>(m, "MatrixHandle")
+      .def_static("build", &MatrixHandle::build, py::arg("direction"), py::arg("primaries"),
+                  py::arg("white"))
+      .def_static("product", &MatrixHandle::product, py::arg("first"), py::arg("second"))
+      .def("normalize", &MatrixHandle::normalize, py::arg("by_y"))
+      .def("value", &MatrixHandle::value, py::arg("row"), py::arg("col"))
+      .def("apply", &MatrixHandle::apply, py::arg("out"), py::arg("operands"), py::arg("threads"),
+           py::arg("fill_nan"))
+      .def("release", &MatrixHandle::release)
+      .def_property_readonly("released", &MatrixHandle::released);
+
+  m.def("primaries", &primaries, py::arg("standard"));
+  m.def("white_point", &white_point, py::arg("standard"));
+  m.def("tone_table", &tone_table, py::arg("standard"), py::arg("size"));
+  m.def("lstar_table", &lstar_table, py::arg("size"), py::arg("white_Y"), py::arg("black_Y"));
+}

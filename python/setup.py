@@ -1,0 +1,76 @@
+"""Builds tintwell._core, the compiled half of the package.
+
+The library's own sources are compiled into the extension, with the flags the
+library is built with (cmake/TintwellFlags.cmake): no contraction into fused
+multiply-adds, no fast-math, SSE2 arithmetic on 32-bit x86, and the speed flags
+that change no result bit. So every element the package returns is bit for bit
+what the library's C function returns. Only the module's init function is
+exported; the library's functions stay hidden inside the extension.
+"""
+import os
+import platform
+import re
+import struct
+
+import pybind11
+from setuptools import Extension, setup
+from setuptools.command.build_ext import build_ext
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+LIBRARY = ["tintwell/tintwell.cpp", "tintwell/tintwell2.cpp", "tintwell/ciecam02.cpp"]
+
+
+def library_version():
+    """The version of the library beside this folder (its CMake project)."""
+    path = os.path.join(ROOT, "CMakeLists.txt")
+    if not all(os.path.exists(os.path.join(ROOT, f)) for f in LIBRARY + ["CMakeLists.txt"]):
+        raise SystemExit(f"tintwell's sources are not beside {HERE}: build from a checkout")
+    with open(path) as f:
+        m = re.search(r"project\(tintwell VERSION (\d+)\.(\d+)\.(\d+)", f.read())
+    return m.groups()
+
+
+def arithmetic_flags():
+    """Results bit for bit those of the IEEE double operations as written."""
+    flags = ["-ffp-contract=off", "-fno-fast-math"]
+    if struct.calcsize("P") == 4 and re.match(r"i.86|x86", platform.machine()):
+        flags += ["-msse2", "-mfpmath=sse"]
+    return flags
+
+
+class BuildExt(build_ext):
+    def build_extensions(self):
+        clang = "clang" in os.path.basename(self.compiler.compiler_so[0])
+        speed = ["-fno-slp-vectorize"] if clang else ["-fno-semantic-interposition",
+                                                       "-fno-tree-slp-vectorize"]
+        for ext in self.extensions:
+            ext.extra_compile_args += speed
+        super().build_extensions()
+
+
+major, minor, patch = library_version()
+version = f"{major}.{minor}.{patch}"
+core = Extension(
+    "tintwell._core",
+    sources=["ext/module.cpp"] + ["../" + f for f in LIBRARY],
+    include_dirs=[ROOT, os.path.join(HERE, "ext"), pybind11.get_include()],
+    define_macros=[("TINTWELL_INTERNAL", None), ("TINTWELL_VERSION_MAJOR", major),
+                   ("TINTWELL_VERSION_MINOR", minor),
+                   ("TINTWELL_PYTHON_VERSION", f'"{version}"')],
+    extra_compile_args=["-std=c++17", "-O3", "-fvisibility=hidden", "-Wall", "-Wextra"]
+    + arithmetic_flags(),
+    depends=["ext/engine.h", "ext/kernels.h"] + [
+        "../tintwell/" + h for h in ("tintwell.h", "tintwell2.h", "ciecam02.h", "MatrixTmp.h",
+                                     "cmf02.inc", "tone_tables.inc")],
+    language="c++",
+)
+
+setup(
+    version=version,
+    packages=["tintwell"],
+    package_dir={"": "src"},
+    package_data={"tintwell": ["py.typed", "*.pyi"]},
+    ext_modules=[core],
+    cmdclass={"build_ext": BuildExt},
+)

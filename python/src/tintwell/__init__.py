@@ -1,0 +1,38 @@
+"""tintwell: the colour-science library's exact results on NumPy arrays.
+
+Every array function applies one of the library's public C functions element
+by element and returns, bit for bit, what that function returns: float64 in
+and out, components on the last axis, every other axis broadcast NumPy-style.
+Large arrays are split over threads with the GIL released; Dask arrays are
+converted block by block, on threads, processes or a dask.distributed
+cluster.
+
+>>> import tintwell
+>>> tintwell.XYZ_to_Lab([0.4124, 0.2126, 0.0193], [0.95047, 1, 1.08883])
+array([53.23288179, 80.10930953, 67.22006831])
+
+A colour the library refuses raises :class:`TintwellError` (a ValueError)
+naming the result code and the index of the element; ``errors="nan"`` gives
+NaN there instead.
+"""
+
+from ._core import __version__
+from ._engine import RESULT_CODES, TintwellError
+from ._functions import (CCT_to_xy, CIECAM02_to_XYZ, Lab_to_XYZ, Luv_to_XYZ, Luv_to_Yxy,
+                         XYZ_to_CIECAM02, XYZ_to_CIECAM02_JCh, XYZ_to_hab_library_rad,
+                         XYZ_to_Lab, XYZ_to_LCHab, XYZ_to_Luv, XYZ_to_uv, XYZ_to_xy, XYZ_to_Yxy,
+                         Yxy_to_Luv, Yxy_to_XYZ, delta_E_CIE1976, delta_E_CIE1994,
+                         delta_E_CIE2000, delta_E_uv, judd_vos, uv_to_xy, xy_to_CCT, xy_to_uv)
+from ._matrix import Matrix
+from ._standards import STANDARDS, lstar_table, primaries, tone_table, white_point
+
+__all__ = [
+    "TintwellError", "RESULT_CODES", "__version__",
+    "XYZ_to_xy", "XYZ_to_Yxy", "Yxy_to_XYZ", "judd_vos",
+    "XYZ_to_Lab", "XYZ_to_LCHab", "XYZ_to_hab_library_rad", "Lab_to_XYZ",
+    "XYZ_to_uv", "xy_to_uv", "uv_to_xy", "XYZ_to_Luv", "Yxy_to_Luv", "Luv_to_XYZ", "Luv_to_Yxy",
+    "XYZ_to_CIECAM02", "XYZ_to_CIECAM02_JCh", "CIECAM02_to_XYZ",
+    "delta_E_CIE1976", "delta_E_CIE1994", "delta_E_CIE2000", "delta_E_uv",
+    "CCT_to_xy", "xy_to_CCT",
+    "Matrix", "STANDARDS", "primaries", "white_point", "tone_table", "lstar_table",
+]

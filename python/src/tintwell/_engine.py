@@ -1,0 +1,185 @@
+"""The path every array function takes: checks, broadcasting, threads, errors."""
+
+import ctypes
+import numbers
+import os
+
+import numpy as np
+
+from . import _core, _dask
+
+#: The library's public result codes by value: name.
+RESULT_CODES = {code: name for code, (name, _) in _core.result_codes().items()}
+_MEANINGS = {code: meaning for code, (_, meaning) in _core.result_codes().items()}
+_KERNELS = _core.kernels()
+_SURROUNDS = {"average": 0, "dim": 1, "dark": 2}
+# The record's temperature member is an unsigned long.
+_TMP_LIMIT = 2.0 ** (8 * ctypes.sizeof(ctypes.c_ulong))
+
+
+class TintwellError(ValueError):
+    """The library refused an element, or a call.
+
+    Attributes
+    ----------
+    code : int
+        The public result code, e.g. 0x80010005.
+    name : str
+        Its name, e.g. ``"COLOUR_E_ZERO_DIVIDE"``.
+    function : str
+        The C function that returned it, e.g. ``"Colour_XYZ2Luv"``.
+    index : tuple of int or None
+        For an array function, the index (over the broadcast shape of the
+        inputs, components excluded) of the first element the library refused.
+    """
+
+    def __init__(self, function, code, index=None, caller=None):
+        self.function = function
+        self.code = code
+        self.index = index
+        self.caller = caller
+        self.name = RESULT_CODES.get(code, "an unknown result code")
+        where = "" if index is None else f" at index {index}"
+        meaning = _MEANINGS.get(code, "")
+        super().__init__(f"{caller or function}: {function} returned {self.name} "
+                         f"(0x{code:08X}){where}: {meaning}")
+
+    def __reduce__(self):  # travels between Dask worker processes
+        return TintwellError, (self.function, self.code, self.index, self.caller)
+
+
+def _threads(caller, threads):
+    if threads is None:
+        try:
+            return len(os.sched_getaffinity(0))
+        except AttributeError:
+            return os.cpu_count() or 1
+    if isinstance(threads, bool) or not isinstance(threads, numbers.Integral) or threads < 1:
+        raise ValueError(f"{caller}: threads must be None or a whole number >= 1, got {threads!r}")
+    return min(int(threads), 4096)
+
+
+def _fill_nan(caller, errors):
+    if errors not in ("raise", "nan"):
+        raise ValueError(f"{caller}: errors must be 'raise' or 'nan', got {errors!r}")
+    return errors == "nan"
+
+
+def surround_code(caller, surround):
+    """The library's enumeration value of a CIECAM02 surround name."""
+    try:
+        return _SURROUNDS[surround]
+    except (KeyError, TypeError):
+        raise ValueError(f"{caller}: surround must be one of {', '.join(_SURROUNDS)}, "
+                         f"got {surround!r}") from None
+
+
+def as_float64(caller, name, value):
+    """value as a float64 array; TypeError for anything not a number."""
+    a = np.asarray(value)
+    if a.dtype.kind not in "iuf":
+        raise TypeError(f"{caller}: {name} must hold numbers, got an array of {a.dtype}")
+    return a.astype(np.float64, copy=False)
+
+
+def batch_shape(caller, name, shape, components):
+    """The shape of the elements of an operand whose last axis holds `components`."""
+    if components == 1:
+        return tuple(shape)
+    if len(shape) == 0 or shape[-1] != components:
+        raise ValueError(f"{caller}: {name} must have shape (..., {components}), "
+                         f"got {tuple(shape)}")
+    return tuple(shape[:-1])
+
+
+def whole_kelvins(caller, name, T):
+    """Temperatures must be whole kelvins that the record's unsigned long holds."""
+    ok = (T >= 0) & (T < _TMP_LIMIT) & (np.floor(T) == T)
+    if not ok.all():
+        bad = tuple(int(i) for i in np.argwhere(~ok)[0])
+        raise ValueError(f"{caller}: {name} must hold whole kelvins from 0 to "
+                         f"{int(_TMP_LIMIT) - 1}, got {T[bad]!r} at index {bad}")
+
+
+def apply(kernel, func, values, names, errors, threads, run=None, check=None, **options):
+    """Runs `kernel` element by element over the broadcast `values`.
+
+    `func` is the public function being called (it names the call in messages
+    and is called again on the blocks of Dask arrays, with `options`); `run`
+    replaces the module's runner (the matrix class passes its handle's);
+    `check` sees each float64 operand before any work.
+    """
+    caller = func.__qualname__
+    function, components, outputs = _KERNELS[kernel]
+    fill_nan = _fill_nan(caller, errors)
+    surround = surround_code(caller, options["surround"]) if "surround" in options else 0
+    if any(_dask.is_dask(v) for v in values):
+        _threads(caller, 1 if threads is None else threads)
+        return _dask.apply(func, values, names, components, outputs,
+                           dict(options, errors=errors, threads=threads))
+    nthreads = _threads(caller, threads)
+    arrays = [as_float64(caller, n, v) for v, n in zip(values, names)]
+    shapes = [batch_shape(caller, n, a.shape, c) for a, n, c in zip(arrays, names, components)]
+    try:
+        batch = np.broadcast_shapes(*shapes)
+    except ValueError:
+        raise ValueError(f"{caller}: the shapes of {', '.join(names)} do not broadcast: "
+                         f"{', '.join(str(a.shape) for a in arrays)}") from None
+    if check:
+        for a, n in zip(arrays, names):
+            check(caller, n, a)
+    operands = [np.broadcast_to(a if c > 1 else a[..., None], batch + (c,))
+                for a, c in zip(arrays, components)]
+    out = np.empty(batch + ((outputs,) if outputs > 1 else ()))
+    if run is None:
+        failure = _core.run(kernel, out, operands, nthreads, fill_nan, surround)
+    else:
+        failure = run(out, operands, nthreads, fill_nan)
+    if failure is not None and not fill_nan:
+        flat, code = failure
+        index = tuple(int(i) for i in np.unravel_index(flat, batch))
+        raise TintwellError(function, code, index, caller)
+    return out if out.ndim else out[()]
+
+
+def raise_for(code, function, caller):
+    """Raises TintwellError for a failed code of a call without elements."""
+    if code & 0x80000000:
+        raise TintwellError(function, code, None, caller)
+
+
+_PARAMETERS_DOC = """\
+    errors : {"raise", "nan"}, optional
+        ``"raise"`` (the default) raises :class:`TintwellError` naming the
+        result code and the index of the first element the library refused;
+        ``"nan"`` writes NaN in every output of each refused element and
+        returns the rest.
+    threads : int or None, optional
+        Threads to split the elements over: ``None`` (the default) all cores
+        this process may use, ``1`` the calling thread only. The GIL is
+        released while they work; the results do not depend on the count. On
+        Dask arrays it applies to each block, and ``None`` means 1 (Dask's
+        workers share out the blocks); a refusal there names its index in the
+        whole array, the first of the block that Dask found failing.
+
+"""
+
+_RAISES_DOC = """
+
+    Raises
+    ------
+    TintwellError
+        With ``errors="raise"``, for the first element the library refused.
+    ValueError
+        Before any work: components not on the last axis, shapes that do not
+        broadcast, an unknown option.
+    TypeError
+        Before any work: input that is not numbers.
+"""
+
+
+def array_function(f):
+    """Adds the parameters and errors that every array function shares to f's doc."""
+    head, returns, tail = f.__doc__.partition("    Returns\n")
+    f.__doc__ = head.rstrip() + "\n" + _PARAMETERS_DOC + returns + tail.rstrip() + _RAISES_DOC
+    return f

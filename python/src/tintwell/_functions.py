@@ -1,0 +1,575 @@
+"""The array functions: one library function each, applied element by element.
+
+Components are on the last axis; every other axis broadcasts, NumPy-style,
+across all the inputs of a call. Input is converted to float64 and output is
+float64, every element bit for bit what the C function returns for it.
+"""
+
+from __future__ import annotations
+
+from typing import Literal, Optional
+
+import numpy as np
+from numpy.typing import ArrayLike, NDArray
+
+from ._engine import apply, array_function, whole_kelvins
+
+Errors = Literal["raise", "nan"]
+Surround = Literal["average", "dim", "dark"]
+Array = NDArray[np.float64]
+
+# Chromaticity and Yxy
+
+
+@array_function
+def XYZ_to_xy(XYZ: ArrayLike, *, errors: Errors = "raise",
+              threads: Optional[int] = None) -> Array:
+    """Chromaticity x, y of tristimulus values (``Colour_XYZ2xy``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z, any scale.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        x, y. Refused (``COLOUR_E_FAIL``) where X + Y + Z is exactly 0.
+    """
+    return apply("XYZ2xy", XYZ_to_xy, (XYZ,), ("XYZ",), errors, threads)
+
+
+@array_function
+def XYZ_to_Yxy(XYZ: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """Luminance and chromaticity Y, x, y (``Colour_XYZ2Yxy_UsingOneStruct``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z, any scale.
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        Y (as given), x, y. Refused (``COLOUR_E_FAIL``) where X + Y + Z is
+        exactly 0.
+    """
+    return apply("XYZ2Yxy", XYZ_to_Yxy, (XYZ,), ("XYZ",), errors, threads)
+
+
+@array_function
+def Yxy_to_XYZ(Yxy: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """Tristimulus values of a luminance and chromaticity (``Colour_Yxy2XYZ``).
+
+    Parameters
+    ----------
+    Yxy : array_like, shape (..., 3)
+        Luminance Y (any scale) and chromaticity x, y.
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        X, Y, Z on the scale of Y. Refused (``COLOUR_E_FAIL``) where y is
+        exactly 0.
+    """
+    return apply("Yxy2XYZ", Yxy_to_XYZ, (Yxy,), ("Yxy",), errors, threads)
+
+
+@array_function
+def judd_vos(xy: ArrayLike, *, errors: Errors = "raise",
+             threads: Optional[int] = None) -> Array:
+    """The Judd-Vos modification of a CIE 1931 chromaticity (``Colour_JuddVosCorrection``).
+
+    Parameters
+    ----------
+    xy : array_like, shape (..., 2)
+        Chromaticity x, y.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        The corrected x', y'. Refused (``COLOUR_E_FAIL``) where the
+        denominator 0.03845 x + 0.01496 y + 1 is exactly 0.
+    """
+    return apply("JuddVos", judd_vos, (xy,), ("xy",), errors, threads)
+
+
+# CIELAB
+
+_LAB_INPUTS = """\
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z on any scale common with the white.
+    white : array_like, shape (..., 3)
+        Reference white X_n, Y_n, Z_n, on the scale of the sample."""
+
+
+@array_function
+def XYZ_to_Lab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """CIELAB L*, a*, b* of tristimulus values (CIE 15:2004; ``Colour_XYZ2Lab``).
+
+    Parameters
+    ----------
+{inputs}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        L*, a*, b*. Refused (``COLOUR_E_FAIL``) where a white component is
+        exactly 0.
+    """
+    return apply("XYZ2Lab", XYZ_to_Lab, (XYZ, white), ("XYZ", "white"), errors, threads)
+
+
+@array_function
+def XYZ_to_LCHab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+                 threads: Optional[int] = None) -> Array:
+    """CIELAB lightness, chroma and CIE hue angle in degrees (``Colour_XYZ2Lab``).
+
+    The hue is the CIE 15:2004 h_ab = atan2(b*, a*) in degrees, 0 <= h_ab
+    < 360, computed from the library's a* and b*. (The library's own record
+    member is another angle: see :func:`XYZ_to_hab_library_rad`.)
+
+    Parameters
+    ----------
+{inputs}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        L*, C*ab (the library's), h_ab in degrees. Refused
+        (``COLOUR_E_FAIL``) where a white component is exactly 0.
+    """
+    return apply("XYZ2LCHab", XYZ_to_LCHab, (XYZ, white), ("XYZ", "white"), errors, threads)
+
+
+@array_function
+def XYZ_to_hab_library_rad(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+                           threads: Optional[int] = None) -> Array:
+    """The hue member of the library's CIELAB record, ``hab`` (``Colour_XYZ2Lab``).
+
+    This is not the CIE hue angle: it is atan(b*/a*), the one-argument
+    arctangent, in radians in (-pi/2, pi/2), 0 where a* is 0; opposite hues get
+    the same value. For the CIE h_ab in degrees use :func:`XYZ_to_LCHab`.
+
+    Parameters
+    ----------
+{inputs}
+
+    Returns
+    -------
+    ndarray, shape (...)
+        The record's hab in radians. Refused (``COLOUR_E_FAIL``) where a
+        white component is exactly 0.
+    """
+    return apply("XYZ2habLibraryRad", XYZ_to_hab_library_rad, (XYZ, white), ("XYZ", "white"),
+                 errors, threads)
+
+
+@array_function
+def Lab_to_XYZ(Lab: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """Tristimulus values of CIELAB colours (CIE 15:2004; ``Colour_Lab2XYZ``).
+
+    Parameters
+    ----------
+    Lab : array_like, shape (..., 3)
+        L*, a*, b*.
+    white : array_like, shape (..., 3)
+        Reference white X_n, Y_n, Z_n.
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        X, Y, Z on the scale of the white. The library refuses nothing here.
+    """
+    return apply("Lab2XYZ", Lab_to_XYZ, (Lab, white), ("Lab", "white"), errors, threads)
+
+
+# CIE 1976 UCS and CIELUV
+
+_NEAR_ZERO = "near zero (its magnitude below DBL_EPSILON: ``COLOUR_E_ZERO_DIVIDE``)"
+
+
+@array_function
+def XYZ_to_uv(XYZ: ArrayLike, *, errors: Errors = "raise",
+              threads: Optional[int] = None) -> Array:
+    """CIE 1976 UCS chromaticity u', v' of tristimulus values (``Colour_XYZ2uv_CIE1976``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z, any scale.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        u', v'. Refused where X + 15 Y + 3 Z is {near_zero}.
+    """
+    return apply("XYZ2uv", XYZ_to_uv, (XYZ,), ("XYZ",), errors, threads)
+
+
+@array_function
+def xy_to_uv(xy: ArrayLike, *, errors: Errors = "raise",
+             threads: Optional[int] = None) -> Array:
+    """CIE 1976 UCS chromaticity u', v' of x, y (``Colour_xy2uv_CIE1976``).
+
+    Parameters
+    ----------
+    xy : array_like, shape (..., 2)
+        Chromaticity x, y.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        u', v'. Refused where -2 x + 12 y + 3 is {near_zero}.
+    """
+    return apply("xy2uv", xy_to_uv, (xy,), ("xy",), errors, threads)
+
+
+@array_function
+def uv_to_xy(uv: ArrayLike, *, errors: Errors = "raise",
+             threads: Optional[int] = None) -> Array:
+    """Chromaticity x, y of CIE 1976 UCS u', v' (``Colour_uv2xy_CIE1976``).
+
+    Parameters
+    ----------
+    uv : array_like, shape (..., 2)
+        u', v'.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        x, y. Refused where 6 u' - 16 v' + 12 is {near_zero}.
+    """
+    return apply("uv2xy", uv_to_xy, (uv,), ("uv",), errors, threads)
+
+
+_LUV_WHITE = """\
+    white : array_like, shape (..., 3)
+        Reference white X_n, Y_n, Z_n, on the scale of the sample."""
+
+_LUV_FORWARD_REFUSALS = """Refused where the sample's
+        denominator (a black sample) or the white's X_n + 15 Y_n + 3 Z_n
+        is {near_zero}, and where Y_n is within
+        DBL_EPSILON of 0 (``COLOUR_E_INVALIDARG``)."""
+
+_LUV_INVERSE_REFUSALS = """Refused where L* is within
+        DBL_EPSILON of 0 (``COLOUR_E_INVALIDARG``) and where the white's
+        X_n + 15 Y_n + 3 Z_n or the denominator of the result is
+        {near_zero}."""
+
+
+@array_function
+def XYZ_to_Luv(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """CIELUV L*, u*, v* of tristimulus values (CIE 15:2004; ``Colour_XYZ2Luv``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z.
+{white}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        L*, u*, v*. {forward}
+    """
+    return apply("XYZ2Luv", XYZ_to_Luv, (XYZ, white), ("XYZ", "white"), errors, threads)
+
+
+@array_function
+def Yxy_to_Luv(Yxy: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """CIELUV L*, u*, v* of a luminance and chromaticity (``Colour_Yxy2Luv``).
+
+    Parameters
+    ----------
+    Yxy : array_like, shape (..., 3)
+        Luminance Y (on the white's scale) and chromaticity x, y.
+{white}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        L*, u*, v*. {forward}
+    """
+    return apply("Yxy2Luv", Yxy_to_Luv, (Yxy, white), ("Yxy", "white"), errors, threads)
+
+
+@array_function
+def Luv_to_XYZ(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """Tristimulus values of CIELUV colours (``Colour_Luv2XYZ``).
+
+    Parameters
+    ----------
+    Luv : array_like, shape (..., 3)
+        L*, u*, v*.
+{white}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        X, Y, Z on the white's scale. {inverse}
+    """
+    return apply("Luv2XYZ", Luv_to_XYZ, (Luv, white), ("Luv", "white"), errors, threads)
+
+
+@array_function
+def Luv_to_Yxy(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
+               threads: Optional[int] = None) -> Array:
+    """Luminance and chromaticity of CIELUV colours (``Colour_Luv2Yxy``).
+
+    Parameters
+    ----------
+    Luv : array_like, shape (..., 3)
+        L*, u*, v*.
+{white}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        Y (on the white's scale), x, y. {inverse}
+    """
+    return apply("Luv2Yxy", Luv_to_Yxy, (Luv, white), ("Luv", "white"), errors, threads)
+
+
+# CIECAM02
+
+_CAM_CONDITIONS = """\
+    white : array_like, shape (..., 3)
+        The adopted white X_w, Y_w, Z_w on the sample's scale; the model
+        expects Y_w near 100.
+    L_A : array_like, shape (...)
+        Luminance of the adapting field, cd/m^2.
+    Y_b : array_like, shape (...)
+        Luminance factor of the background, on the scale of Y_w (20 for a
+        20 % grey under Y_w = 100).
+    surround : {"average", "dim", "dark"}, optional
+        The surround of the viewing conditions (CIE 159:2004, table 1)."""
+
+_CAM_REFUSALS = """Refused (``COLOUR_E_FAIL``) where the viewing
+        conditions cannot be set up: Y_w, L_A or Y_b of 0, or a white with a
+        CAT02 response of exactly 0. Input outside the model's domain is not
+        refused: it gives NaN or infinite correlates."""
+
+
+@array_function
+def XYZ_to_CIECAM02(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
+                    surround: Surround = "average", *, errors: Errors = "raise",
+                    threads: Optional[int] = None) -> Array:
+    """CIECAM02 appearance correlates of tristimulus values (CIE 159:2004; ``Colour_XYZ2JChQMsH``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z of the sample.
+{conditions}
+
+    Returns
+    -------
+    ndarray, shape (..., 7)
+        J, C, h (degrees), Q, M, s, H. {refusals}
+    """
+    return apply("XYZ2CIECAM02", XYZ_to_CIECAM02, (XYZ, white, L_A, Y_b),
+                 ("XYZ", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+
+
+@array_function
+def XYZ_to_CIECAM02_JCh(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
+                        surround: Surround = "average", *, errors: Errors = "raise",
+                        threads: Optional[int] = None) -> Array:
+    """CIECAM02 lightness, chroma and hue angle alone (CIE 159:2004; ``Colour_XYZ2JCh``).
+
+    Parameters
+    ----------
+    XYZ : array_like, shape (..., 3)
+        Tristimulus values X, Y, Z of the sample.
+{conditions}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        J, C, h (degrees). {refusals}
+    """
+    return apply("XYZ2JCh", XYZ_to_CIECAM02_JCh, (XYZ, white, L_A, Y_b),
+                 ("XYZ", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+
+
+@array_function
+def CIECAM02_to_XYZ(JCh: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
+                    surround: Surround = "average", *, errors: Errors = "raise",
+                    threads: Optional[int] = None) -> Array:
+    """Tristimulus values of CIECAM02 J, C, h (CIE 159:2004, inverse model; ``Colour_JCh2XYZ``).
+
+    Parameters
+    ----------
+    JCh : array_like, shape (..., 3)
+        Lightness J, chroma C, hue angle h in degrees.
+{conditions}
+
+    Returns
+    -------
+    ndarray, shape (..., 3)
+        X, Y, Z on the white's scale. {refusals}
+    """
+    return apply("CIECAM022XYZ", CIECAM02_to_XYZ, (JCh, white, L_A, Y_b),
+                 ("JCh", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+
+
+# Colour differences
+
+_PAIR = """\
+    XYZ_1, XYZ_2 : array_like, shape (..., 3)
+        The two colours' tristimulus values; each difference is first minus
+        second.
+    white : array_like, shape (..., 3)
+        Reference white X_n, Y_n, Z_n, on the colours' scale."""
+
+_LAB_REFUSAL = "Refused (``COLOUR_E_FAIL``) where a white component is exactly 0."
+
+
+@array_function
+def delta_E_CIE1976(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
+                    errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+    """CIE 1976 colour difference with its parts (CIE 15:2004; ``Colour_cieDeltaE``).
+
+    Parameters
+    ----------
+{pair}
+
+    Returns
+    -------
+    ndarray, shape (..., 4)
+        dE*ab, dL*, dC*ab and dH*ab (a magnitude, never negative).
+        {lab_refusal}
+    """
+    return apply("DeltaE1976", delta_E_CIE1976, (XYZ_1, XYZ_2, white),
+                 ("XYZ_1", "XYZ_2", "white"), errors, threads)
+
+
+@array_function
+def delta_E_CIE1994(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, k_L: ArrayLike = 1,
+                    k_C: ArrayLike = 1, k_H: ArrayLike = 1, *, errors: Errors = "raise",
+                    threads: Optional[int] = None) -> Array:
+    """CIE 1994 colour difference (CIE 116-1995; ``Colour_cieDeltaE94``).
+
+    The weighting functions take the chroma of the first colour, which is
+    the reference.
+
+    Parameters
+    ----------
+{pair}
+    k_L, k_C, k_H : array_like, shape (...), optional
+        The parametric factors of lightness, chroma and hue (1 by default).
+
+    Returns
+    -------
+    ndarray, shape (...)
+        dE*94. {lab_refusal}
+    """
+    return apply("DeltaE1994", delta_E_CIE1994, (XYZ_1, XYZ_2, white, k_L, k_C, k_H),
+                 ("XYZ_1", "XYZ_2", "white", "k_L", "k_C", "k_H"), errors, threads)
+
+
+@array_function
+def delta_E_CIE2000(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
+                    errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+    """CIEDE2000 colour difference (CIE 142-2001; ``Colour_cieDeltaE2000``).
+
+    Parameters
+    ----------
+{pair}
+
+    Returns
+    -------
+    ndarray, shape (...)
+        dE00. {lab_refusal}
+    """
+    return apply("DeltaE2000", delta_E_CIE2000, (XYZ_1, XYZ_2, white),
+                 ("XYZ_1", "XYZ_2", "white"), errors, threads)
+
+
+@array_function
+def delta_E_uv(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
+               errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+    """CIELUV colour difference dE*uv (CIE 15:2004; ``Colour_CIEDeltaEuv``).
+
+    Parameters
+    ----------
+{pair}
+
+    Returns
+    -------
+    ndarray, shape (...)
+        dE*uv. Refused as :func:`XYZ_to_Luv` refuses either colour: a black
+        one gets ``COLOUR_E_ZERO_DIVIDE``.
+    """
+    return apply("DeltaEuv", delta_E_uv, (XYZ_1, XYZ_2, white), ("XYZ_1", "XYZ_2", "white"),
+                 errors, threads)
+
+
+# Colour temperature
+
+
+@array_function
+def CCT_to_xy(T: ArrayLike, *, errors: Errors = "raise",
+              threads: Optional[int] = None) -> Array:
+    """Chromaticity of a colour temperature (``Colour_tmp2xy``).
+
+    From 2000 K to 3499 K the Planckian radiator (Planck's law summed against
+    the CIE 1931 2 degree observer), from 4000 K to 25000 K the CIE daylight
+    locus.
+
+    Parameters
+    ----------
+    T : array_like, shape (...)
+        Temperatures in whole kelvins (the library's record holds an unsigned
+        long); anything else raises ValueError before any work.
+
+    Returns
+    -------
+    ndarray, shape (..., 2)
+        x, y. Refused (``COLOUR_E_RANGE``) outside 2000-3499 K and
+        4000-25000 K.
+    """
+    return apply("Tmp2xy", CCT_to_xy, (T,), ("T",), errors, threads, check=whole_kelvins)
+
+
+@array_function
+def xy_to_CCT(xy: ArrayLike, *, errors: Errors = "raise",
+              threads: Optional[int] = None) -> Array:
+    """Correlated colour temperature of a chromaticity (``Colour_xy2tmp``).
+
+    The cubic in n = (x - 0.332) / (y - 0.1858), truncated toward zero to
+    whole kelvins as the library stores it. Chromaticities far from the
+    loci still give a value, which may be negative.
+
+    Parameters
+    ----------
+    xy : array_like, shape (..., 2)
+        Chromaticity x, y.
+
+    Returns
+    -------
+    ndarray, shape (...)
+        CCT in whole kelvins. Refused (``COLOUR_E_FAIL``) where y is exactly
+        0.1858, and where the result is NaN or beyond the record's integer.
+    """
+    return apply("xy2Tmp", xy_to_CCT, (xy,), ("xy",), errors, threads)
+
+
+# Shared passages of the docstrings; {near_zero} last, as others hold it.
+_PIECES = {"{inputs}": _LAB_INPUTS, "{white}": _LUV_WHITE, "{forward}": _LUV_FORWARD_REFUSALS,
+           "{inverse}": _LUV_INVERSE_REFUSALS, "{conditions}": _CAM_CONDITIONS,
+           "{refusals}": _CAM_REFUSALS, "{pair}": _PAIR, "{lab_refusal}": _LAB_REFUSAL,
+           "{near_zero}": _NEAR_ZERO}
+for _f in list(globals().values()):
+    if callable(_f) and getattr(_f, "__module__", None) == __name__ and _f.__doc__:
+        for _k, _v in _PIECES.items():
+            _f.__doc__ = _f.__doc__.replace(_k, _v)
+del _f

@@ -1,0 +1,152 @@
+"""Reference data of display and television standards, by name."""
+
+from __future__ import annotations
+
+import operator
+
+import numpy as np
+from numpy.typing import NDArray
+
+from . import _core
+from ._engine import raise_for
+
+#: The standards by name, with the library's index of each. The names are
+#: those of the command-line tool.
+STANDARDS = {
+    "adobe-rgb": 0, "srgb": 1, "ebu": 2, "bt709": 3, "bt1886": 4, "bt2020": 5, "smpte-c": 6,
+    "dci-p3": 7, "d50": 8, "d65": 9, "pq": 10, "hlg": 11,
+}
+_ALIASES = {"rec709": "bt709", "rec1886": "bt1886", "rec2020": "bt2020", "p3": "dci-p3",
+            "dci": "dci-p3", "oprgb": "adobe-rgb", "smpte170m": "smpte-c"}
+
+
+def _squash(name):
+    return "".join(c for c in name.lower() if c not in "-_. ")
+
+
+_BY_KEY = {_squash(n): i for n, i in STANDARDS.items()}
+_BY_KEY.update({_squash(a): STANDARDS[n] for a, n in _ALIASES.items()})
+
+
+def standard_index(caller, name):
+    """The library's index of a standard named in any case, with or without dashes."""
+    try:
+        return _BY_KEY[_squash(name)]
+    except (KeyError, AttributeError, TypeError):
+        raise ValueError(f"{caller}: unknown standard {name!r}; the standards are "
+                         f"{', '.join(STANDARDS)}") from None
+
+
+def primaries(name: str) -> NDArray[np.float64]:
+    """x, y of a standard's red, green and blue primaries (``Colour_getStandardRGBWgamutValue``).
+
+    Parameters
+    ----------
+    name : str
+        A name of :data:`STANDARDS` (any case; ``"rec709"``, ``"p3"`` and
+        the like also serve).
+
+    Returns
+    -------
+    ndarray, shape (3, 2)
+
+    Raises
+    ------
+    ValueError
+        For an unknown name.
+    TintwellError
+        For a standard without primaries (``COLOUR_E_FAIL``: d50, d65, pq, hlg).
+    """
+    code, rgbw = _core.primaries(standard_index("primaries", name))
+    raise_for(code, "Colour_getStandardRGBWgamutValue", "primaries")
+    return rgbw[:3]
+
+
+def white_point(name: str) -> NDArray[np.float64]:
+    """x, y of a standard's white point (``Colour_getStandardWhitePointValue``).
+
+    Parameters
+    ----------
+    name : str
+        A name of :data:`STANDARDS`.
+
+    Returns
+    -------
+    ndarray, shape (2,)
+        For tristimulus values pass it on as ``Yxy_to_XYZ([1, x, y])``.
+
+    Raises
+    ------
+    ValueError
+        For an unknown name.
+    TintwellError
+        For a standard without a white point (``COLOUR_E_FAIL``: pq, hlg).
+    """
+    code, w = _core.white_point(standard_index("white_point", name))
+    raise_for(code, "Colour_getStandardWhitePointValue", "white_point")
+    return w[0]
+
+
+def tone_table(name: str, size: int = 1024) -> NDArray[np.float64]:
+    """A standard's tone-response curve as a lookup table (``Colour_getStandardLut``).
+
+    Entry i holds the relative luminance of the code value i / (size - 1):
+    0 at the first entry, 1 at the last.
+
+    Parameters
+    ----------
+    name : str
+        A name of :data:`STANDARDS`.
+    size : int, optional
+        256 or 1024 entries.
+
+    Returns
+    -------
+    ndarray, shape (size,)
+
+    Raises
+    ------
+    ValueError
+        For an unknown name.
+    TintwellError
+        For another size (``COLOUR_E_SIZE``), or a standard without a table
+        of that size (d50 and d65; pq and hlg have only 1024 entries).
+    """
+    code, table = _core.tone_table(standard_index("tone_table", name), _size("tone_table", size))
+    raise_for(code, "Colour_getStandardLut", "tone_table")
+    return table
+
+
+def lstar_table(white_Y: float, black_Y: float = 0.0, size: int = 256) -> NDArray[np.float64]:
+    """The L* tone curve between a display's black and white (``Colour_getLSTARLut``).
+
+    Code values in equal steps of CIE L* from the black's lightness to the
+    white's, as luminance normalised to 0 at the black and 1 at the white.
+
+    Parameters
+    ----------
+    white_Y, black_Y : float
+        Luminances of the white and the black, in any one unit.
+    size : int, optional
+        256 or 1024 entries.
+
+    Returns
+    -------
+    ndarray, shape (size,)
+
+    Raises
+    ------
+    TintwellError
+        For another size (``COLOUR_E_SIZE``) or a white of 0 (``COLOUR_E_FAIL``).
+    """
+    code, table = _core.lstar_table(_size("lstar_table", size), float(white_Y), float(black_Y))
+    raise_for(code, "Colour_getLSTARLut", "lstar_table")
+    return table
+
+
+def _size(caller, size):
+    try:
+        n = operator.index(size)
+    except TypeError:
+        raise TypeError(f"{caller}: size must be a whole number, got {size!r}") from None
+    return n if 0 <= n < 2**32 else 0  # the library refuses any other length alike

@@ -1,0 +1,237 @@
+"""The reference for the package's tests: the shared library itself, called
+through ctypes one element at a time, and the inputs they share.
+
+TINTWELL_LIBRARY names libtintwell.so (the test stage sets it); without it the
+release build of the checkout is used.
+"""
+
+import ctypes
+import math
+import os
+
+import numpy as np
+import pytest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+D65 = np.array([0.95047, 1.0, 1.08883])  # the white of the CIE 15 CIELAB examples
+
+
+class Colour(ctypes.Structure):
+    _fields_ = [(n, ctypes.c_double) for n in ("J", "C", "h", "Q", "M", "s", "H", "X", "Y", "Z",
+                                                "x", "y")] + [("tmp", ctypes.c_ulong)] + \
+               [(n, ctypes.c_double) for n in ("L", "a", "b", "Cab", "hab")]
+
+
+class UCS(ctypes.Structure):
+    _fields_ = [("u", ctypes.c_double), ("v", ctypes.c_double)]
+
+
+class LUV(ctypes.Structure):
+    _fields_ = [("L", ctypes.c_double), ("u", ctypes.c_double), ("v", ctypes.c_double)]
+
+
+def record(**members):
+    c = Colour()
+    for k, v in members.items():
+        setattr(c, k, v)
+    return c
+
+
+def xyz(v):
+    return record(X=v[0], Y=v[1], Z=v[2])
+
+
+def load_library():
+    path = os.environ.get("TINTWELL_LIBRARY") or os.path.join(ROOT, "build", "release",
+                                                              "libtintwell.so")
+    if not os.path.exists(path):
+        pytest.exit(f"no shared library at {path}: build it (tests/run-all.sh 10-release) or set "
+                    "TINTWELL_LIBRARY", returncode=2)
+    lib = ctypes.CDLL(path)
+    P, D, U32 = ctypes.POINTER, ctypes.c_double, ctypes.c_uint32
+    pd, pc, vp = P(D), P(Colour), ctypes.c_void_p
+    sig = {
+        "Colour_XYZ2xy": [pc, Colour], "Colour_XYZ2Yxy_UsingOneStruct": [pc],
+        "Colour_Yxy2XYZ": [pc, Colour], "Colour_JuddVosCorrection": [pc, Colour],
+        "Colour_XYZ2Lab": [pc, Colour, Colour], "Colour_Lab2XYZ": [pc, Colour, Colour],
+        "Colour_xy2uv_CIE1976": [P(UCS), Colour], "Colour_XYZ2uv_CIE1976": [P(UCS), Colour],
+        "Colour_uv2xy_CIE1976": [pc, UCS], "Colour_XYZ2Luv": [P(LUV), Colour, Colour],
+        "Colour_Yxy2Luv": [P(LUV), Colour, Colour], "Colour_Luv2XYZ": [pc, LUV, Colour],
+        "Colour_Luv2Yxy": [pc, LUV, Colour],
+        "Colour_XYZ2JCh": [pd] * 3 + [Colour, Colour, D, D, ctypes.c_int32],
+        "Colour_JCh2XYZ": [pc, D, D, D, Colour, D, D, ctypes.c_int32],
+        "Colour_XYZ2JChQMsH": [pd] * 7 + [Colour, Colour, D, D, ctypes.c_int32],
+        "Colour_cieDeltaE": [pd] * 4 + [Colour] * 3,
+        "Colour_cieDeltaE94": [pd] + [Colour] * 3 + [D] * 3,
+        "Colour_cieDeltaE2000": [pd] + [Colour] * 3, "Colour_CIEDeltaEuv": [pd] + [Colour] * 3,
+        "Colour_tmp2xy": [pc, Colour], "Colour_xy2tmp": [pc, Colour],
+        "Colour_GetMatrix": [P(vp), ctypes.c_int32] + [Colour] * 4,
+        "Colour_GetMultiMatrix": [P(vp), vp, vp],
+        "Colour_GetMatrixValue": [pd, vp, ctypes.c_int, ctypes.c_int],
+        "Colour_NormalizeMatrix_byAllRow": [P(vp)], "Colour_NormalizeMatrix_byY": [P(vp)],
+        "Colour_ReleaseMatrix": [P(vp)], "Colour_ConvUsingMatrix": [pd] * 3 + [vp, D, D, D],
+        "Colour_getStandardRGBWgamutValue": [pc, ctypes.c_int32],
+        "Colour_getStandardWhitePointValue": [pc, ctypes.c_int32],
+        "Colour_getStandardLut": [pd, ctypes.c_uint, ctypes.c_int32],
+        "Colour_getLSTARLut": [pd, ctypes.c_uint, D, D],
+    }
+    for name, args in sig.items():
+        f = getattr(lib, name)
+        f.argtypes, f.restype = args, U32
+    return lib
+
+
+LIB = load_library()
+
+
+def doubles(n):
+    return [ctypes.c_double() for _ in range(n)]
+
+
+def refs(outs):
+    return [ctypes.byref(o) for o in outs]
+
+
+def hue_degrees(a, b):
+    """CIE 15 h_ab in degrees, 0 <= h < 360, from a*, b*."""
+    h = math.atan2(b, a) * (180 / math.pi)
+    if h < 0:
+        h += 360
+    return 0.0 if h >= 360 else h
+
+
+# One element through the C function: (code, outputs) from the inputs of the
+# element, one sequence per operand, exactly as the Python function takes them.
+def _lab(v, w):
+    r = Colour()
+    return LIB.Colour_XYZ2Lab(ctypes.byref(r), xyz(v), xyz(w)), r
+
+
+def _cam(fn, n):
+    def call(v, w, L_A, Y_b, surround=0):
+        o = doubles(n)
+        return fn(*refs(o), xyz(v), xyz(w), Y_b, L_A, surround), [x.value for x in o]
+    return call
+
+
+def _out(n):
+    def call(fn, *args):
+        o = doubles(n)
+        return fn(*refs(o), *args), [x.value for x in o]
+    return call
+
+
+def _ref_XYZ_to_Yxy(v):
+    c = xyz(v)
+    return LIB.Colour_XYZ2Yxy_UsingOneStruct(ctypes.byref(c)), [c.Y, c.x, c.y]
+
+
+def _ref_record(fn, inp, *rest, members):
+    r = Colour()
+    code = fn(ctypes.byref(r), inp, *rest)
+    return code, [getattr(r, m) for m in members]
+
+
+def _ref_luv(fn, inp, w):
+    r = LUV()
+    return fn(ctypes.byref(r), inp, xyz(w)), [r.L, r.u, r.v]
+
+
+def _ref_uv(fn, inp):
+    r = UCS()
+    return fn(ctypes.byref(r), inp), [r.u, r.v]
+
+
+def _ref_JCh_to_XYZ(JCh, w, L_A, Y_b, surround=0):
+    r = Colour()
+    code = LIB.Colour_JCh2XYZ(ctypes.byref(r), JCh[0], JCh[1], JCh[2], xyz(w), Y_b, L_A, surround)
+    return code, [r.X, r.Y, r.Z]
+
+
+def _ref_tmp2xy(T):
+    r = Colour()
+    return LIB.Colour_tmp2xy(ctypes.byref(r), record(tmp=int(T))), [r.x, r.y]
+
+
+def _ref_xy2tmp(v):
+    r = Colour()
+    code = LIB.Colour_xy2tmp(ctypes.byref(r), record(x=v[0], y=v[1]))
+    return code, [float(ctypes.c_long(r.tmp).value)]
+
+
+def _lab_parts(*names):
+    def call(v, w):
+        code, r = _lab(v, w)
+        return code, [getattr(r, n) for n in names]
+    return call
+
+
+def _lchab(v, w):
+    code, r = _lab(v, w)
+    return code, [r.L, r.Cab, hue_degrees(r.a, r.b)]
+
+
+_one = _out(1)
+
+#: Python function name -> the C call of one element.
+REFERENCE = {
+    "XYZ_to_xy": lambda v: _ref_record(LIB.Colour_XYZ2xy, xyz(v), members="xy"),
+    "XYZ_to_Yxy": _ref_XYZ_to_Yxy,
+    "Yxy_to_XYZ": lambda v: _ref_record(LIB.Colour_Yxy2XYZ, record(Y=v[0], x=v[1], y=v[2]),
+                                        members="XYZ"),
+    "judd_vos": lambda v: _ref_record(LIB.Colour_JuddVosCorrection, record(x=v[0], y=v[1]),
+                                      members="xy"),
+    "XYZ_to_Lab": _lab_parts("L", "a", "b"),
+    "XYZ_to_LCHab": _lchab,
+    "XYZ_to_hab_library_rad": _lab_parts("hab"),
+    "Lab_to_XYZ": lambda v, w: _ref_record(LIB.Colour_Lab2XYZ, record(L=v[0], a=v[1], b=v[2]),
+                                           xyz(w), members="XYZ"),
+    "XYZ_to_uv": lambda v: _ref_uv(LIB.Colour_XYZ2uv_CIE1976, xyz(v)),
+    "xy_to_uv": lambda v: _ref_uv(LIB.Colour_xy2uv_CIE1976, record(x=v[0], y=v[1])),
+    "uv_to_xy": lambda v: _ref_record(LIB.Colour_uv2xy_CIE1976, UCS(v[0], v[1]), members="xy"),
+    "XYZ_to_Luv": lambda v, w: _ref_luv(LIB.Colour_XYZ2Luv, xyz(v), w),
+    "Yxy_to_Luv": lambda v, w: _ref_luv(LIB.Colour_Yxy2Luv, record(Y=v[0], x=v[1], y=v[2]), w),
+    "Luv_to_XYZ": lambda v, w: _ref_record(LIB.Colour_Luv2XYZ, LUV(*v), xyz(w), members="XYZ"),
+    "Luv_to_Yxy": lambda v, w: _ref_record(LIB.Colour_Luv2Yxy, LUV(*v), xyz(w), members="Yxy"),
+    "XYZ_to_CIECAM02": _cam(LIB.Colour_XYZ2JChQMsH, 7),
+    "XYZ_to_CIECAM02_JCh": _cam(LIB.Colour_XYZ2JCh, 3),
+    "CIECAM02_to_XYZ": _ref_JCh_to_XYZ,
+    "delta_E_CIE1976": lambda a, b, w: _out(4)(LIB.Colour_cieDeltaE, xyz(a), xyz(b), xyz(w)),
+    "delta_E_CIE1994": lambda a, b, w, kL, kC, kH: _one(LIB.Colour_cieDeltaE94, xyz(a), xyz(b),
+                                                        xyz(w), kL, kC, kH),
+    "delta_E_CIE2000": lambda a, b, w: _one(LIB.Colour_cieDeltaE2000, xyz(a), xyz(b), xyz(w)),
+    "delta_E_uv": lambda a, b, w: _one(LIB.Colour_CIEDeltaEuv, xyz(a), xyz(b), xyz(w)),
+    "CCT_to_xy": _ref_tmp2xy,
+    "xy_to_CCT": _ref_xy2tmp,
+}
+
+
+def same_bits(a, b):
+    """Equal bit for bit; NaN matches NaN (which NaN an operation passes on is left open)."""
+    a, b = np.asarray(a, dtype=np.float64), np.asarray(b, dtype=np.float64)
+    if a.shape != b.shape:
+        return False
+    nan = np.isnan(a)
+    return bool(np.array_equal(nan, np.isnan(b)) and
+                np.array_equal(a[~nan].view(np.uint64), b[~nan].view(np.uint64)))
+
+
+# Values that reach every branch and refusal: zeros of both signs, the
+# near-zero bound DBL_EPSILON and values on either side, tiny and huge
+# magnitudes, NaN and infinities.
+SPECIALS = np.array([0.0, -0.0, 1.0, -1.0, 2.220446049250313e-16, 2e-16, -2e-16, 1e-300, 5e-324,
+                     1e300, -1e300, np.nan, np.inf, -np.inf, 0.1858, 0.332, 0.008856, 8.0,
+                     7.999553951999999, 100.0])
+
+
+def varied(rng, n, k, low, high, specials=0.15):
+    """n rows of k values, uniform in [low, high), with a share of SPECIALS mixed in."""
+    v = rng.uniform(low, high, (n, k))
+    mask = rng.random((n, k)) < specials
+    v[mask] = rng.choice(SPECIALS, mask.sum())
+    return v
+
+
+@pytest.fixture
+def rng():
+    return np.random.default_rng(20261224)

@@ -1,0 +1,91 @@
+"""Every array function gives, element for element, the bits of its C function
+called through the shared library, and refuses exactly the elements the
+library refuses: on varied colours and on the edge values that reach each
+branch and refusal."""
+
+import numpy as np
+import pytest
+
+import tintwell
+from conftest import D65, REFERENCE, same_bits, varied
+
+N = 400
+
+
+def whites(rng, n, scale=1.0):
+    """Mostly D65, some varied whites, some with a zero or near-zero component."""
+    w = np.tile(D65 * scale, (n, 1))
+    w[: n // 4] = varied(rng, n // 4, 3, 0.2 * scale, 1.2 * scale, specials=0.3)
+    return w
+
+
+# name -> the operands of one call, from a generator.
+INPUTS = {
+    "XYZ_to_xy": lambda r: [varied(r, N, 3, -0.1, 1.1)],
+    "XYZ_to_Yxy": lambda r: [varied(r, N, 3, -0.1, 1.1)],
+    "Yxy_to_XYZ": lambda r: [varied(r, N, 3, 0, 1)],
+    "judd_vos": lambda r: [varied(r, N, 2, -30, 1)],
+    "XYZ_to_Lab": lambda r: [varied(r, N, 3, -0.1, 1.1), whites(r, N)],
+    "XYZ_to_LCHab": lambda r: [varied(r, N, 3, -0.1, 1.1), whites(r, N)],
+    "XYZ_to_hab_library_rad": lambda r: [varied(r, N, 3, -0.1, 1.1), whites(r, N)],
+    "Lab_to_XYZ": lambda r: [varied(r, N, 3, -150, 150), whites(r, N)],
+    "XYZ_to_uv": lambda r: [varied(r, N, 3, -0.1, 1.1)],
+    "xy_to_uv": lambda r: [varied(r, N, 2, -2, 1)],
+    "uv_to_xy": lambda r: [varied(r, N, 2, -1, 1)],
+    "XYZ_to_Luv": lambda r: [varied(r, N, 3, -0.1, 1.1), whites(r, N)],
+    "Yxy_to_Luv": lambda r: [varied(r, N, 3, 0, 1), whites(r, N)],
+    "Luv_to_XYZ": lambda r: [varied(r, N, 3, -100, 150), whites(r, N)],
+    "Luv_to_Yxy": lambda r: [varied(r, N, 3, -100, 150), whites(r, N)],
+    "XYZ_to_CIECAM02": lambda r: [varied(r, N, 3, 0, 110), whites(r, N, 100),
+                                  varied(r, N, 1, 0, 300)[:, 0], varied(r, N, 1, 0, 40)[:, 0]],
+    "XYZ_to_CIECAM02_JCh": lambda r: [varied(r, N, 3, 0, 110), whites(r, N, 100),
+                                      varied(r, N, 1, 0, 300)[:, 0], varied(r, N, 1, 0, 40)[:, 0]],
+    "CIECAM02_to_XYZ": lambda r: [varied(r, N, 3, 0, 100), whites(r, N, 100),
+                                  varied(r, N, 1, 0, 300)[:, 0], varied(r, N, 1, 0, 40)[:, 0]],
+    "delta_E_CIE1976": lambda r: [varied(r, N, 3, 0, 1.1), varied(r, N, 3, 0, 1.1),
+                                  whites(r, N)],
+    "delta_E_CIE1994": lambda r: [varied(r, N, 3, 0, 1.1), varied(r, N, 3, 0, 1.1), whites(r, N),
+                                  varied(r, N, 1, 0.5, 2)[:, 0], varied(r, N, 1, 0.5, 2)[:, 0],
+                                  varied(r, N, 1, 0.5, 2)[:, 0]],
+    "delta_E_CIE2000": lambda r: [varied(r, N, 3, 0, 1.1), varied(r, N, 3, 0, 1.1),
+                                  whites(r, N)],
+    "delta_E_uv": lambda r: [varied(r, N, 3, 0, 1.1), varied(r, N, 3, 0, 1.1), whites(r, N)],
+    # Every branch edge of both loci, and temperatures around them.
+    "CCT_to_xy": lambda r: [np.concatenate([
+        [0, 1999, 2000, 2001, 2856, 3499, 3500, 3999, 4000, 6504, 7000, 7001, 25000, 25001,
+         2**40], r.integers(1500, 26000, 150)]).astype(float)],
+    "xy_to_CCT": lambda r: [varied(r, N, 2, 0, 0.8)],
+}
+
+
+def test_every_array_function_has_a_case():
+    functions = {n for n in tintwell.__all__
+                 if getattr(getattr(tintwell, n), "__module__", "") == "tintwell._functions"}
+    assert functions == set(INPUTS) == set(REFERENCE)
+
+
+@pytest.mark.parametrize("name", sorted(INPUTS))
+def test_bits_of_every_element(name, rng):
+    func, ref = getattr(tintwell, name), REFERENCE[name]
+    operands = INPUTS[name](rng)
+    got = func(*operands, errors="nan", threads=2)
+    refused = 0
+    for i in range(len(operands[0])):
+        code, expected = ref(*(op[i] for op in operands))
+        if code & 0x80000000:
+            refused += 1
+            assert np.isnan(got[i]).all(), (name, i, hex(code))
+        else:
+            assert same_bits(got[i], np.squeeze(expected)), (name, i, [op[i] for op in operands])
+    assert refused < len(operands[0])  # the cases are not all refusals
+
+
+@pytest.mark.parametrize("surround", [("average", 0), ("dim", 1), ("dark", 2)])
+def test_surrounds(surround, rng):
+    name, code = surround
+    XYZ, white = varied(rng, 50, 3, 0, 100, 0), whites(rng, 50, 100)
+    for fname in ("XYZ_to_CIECAM02", "XYZ_to_CIECAM02_JCh", "CIECAM02_to_XYZ"):
+        got = getattr(tintwell, fname)(XYZ, white, 318.31, 20, surround=name, errors="nan")
+        for i in range(50):
+            _, expected = REFERENCE[fname](XYZ[i], white[i], 318.31, 20, code)
+            assert same_bits(got[i], expected), (fname, name, i)

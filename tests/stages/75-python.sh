@@ -1,0 +1,18 @@
+# The Python package: installed from the checkout into a fresh virtual
+# environment with Debian's interpreter, as the README's install line does,
+# then its tests, which compare every result with the release build's shared
+# library called through ctypes and run a Dask cluster of two processes.
+ensure_packages g++ python3-dev python3-venv python3-pip python3-setuptools python3-wheel \
+  pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-dask python3-distributed \
+  python3-colorspacious python3-colormath
+tw_release
+lib=$TINTWELL_BUILD_ROOT/release/libtintwell.so
+tw_need "$lib"
+venv=$TINTWELL_BUILD_ROOT/python-venv
+rm -rf "$venv"
+/usr/bin/python3 -m venv --system-site-packages "$venv"
+"$venv/bin/pip" install --quiet --no-build-isolation "$TINTWELL_ROOT/python"
+# From a folder of its own, so that nothing in the checkout shadows the package.
+cd "$TINTWELL_BUILD_ROOT"
+TINTWELL_LIBRARY=$lib "$venv/bin/python" -m pytest -q -p no:cacheprovider \
+  "$TINTWELL_ROOT/python/tests"
