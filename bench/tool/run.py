@@ -165,8 +165,11 @@ def write_section(path, text):
     if start < 0:
         new = old.rstrip("\n") + "\n\n" + text
     else:
-        end = old.find("\n## ", start + len(SECTION))
-        new = old[:start] + text + (old[end + 1:] if end >= 0 else "")
+        # To the next section, or to a comment that heads another one.
+        ends = [e for e in (old.find("\n## ", start + len(SECTION)),
+                            old.find("\n<!--", start + len(SECTION))) if e >= 0]
+        end = min(ends) if ends else -1
+        new = old[:start] + text + ("\n" + old[end + 1:] if end >= 0 else "")
     with open(path, "w") as f:
         f.write(new.rstrip("\n") + "\n")
 
