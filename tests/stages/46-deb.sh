@@ -24,9 +24,6 @@ for d in "${debs[@]}"; do
     *) echo "unexpected package: $d"; exit 1 ;;
   esac
 done
-# Until the tools component installs the tool's man page (tintwell(1), being
-# written with the tool's batch work), lintian rightly misses it.
-TW_LINTIAN_ALLOWED="tintwell-tools: no-manual-page"
 tw_lintian "${debs[@]}"
 
 # What lintian does not judge: the split itself and the fields that tie the
@@ -40,8 +37,11 @@ for f in "./usr/lib/$ma/libtintwell.so" ./usr/include/tintwell/tintwell2.h \
   "./usr/lib/$ma/cmake/tintwell/tintwellConfig.cmake"; do
   grep -qF " $f " <<<" $dev " || { echo "libtintwell-dev lacks $f"; exit 1; }
 done
-grep -qF ' ./usr/bin/tintwell ' <<<" $(files "$(deb tintwell-tools "$arch")") " \
-  || { echo "tintwell-tools lacks the tool"; exit 1; }
+tools=$(files "$(deb tintwell-tools "$arch")")
+for f in ./usr/bin/tintwell ./usr/share/man/man1/tintwell.1.gz \
+  ./usr/share/bash-completion/completions/tintwell; do
+  grep -qF " $f " <<<" $tools " || { echo "tintwell-tools lacks $f"; exit 1; }
+done
 field() { dpkg-deb -f "$(deb "$1" "$arch")" "$2"; }
 want() { grep -qF -- "$3" <<<"$(field "$1" "$2")" || { echo "$1 $2: not '$3'"; exit 1; }; }
 want libtintwell-dev Depends 'libtintwell1 (= 1.7.0)'

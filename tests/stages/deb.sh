@@ -45,21 +45,17 @@ tw_debs() {
 }
 
 # tw_lintian DEB...: lintian must report no error, no warning and no
-# informational tag on any of the packages, except the tags "PACKAGE: TAG"
-# listed in TW_LINTIAN_ALLOWED (one a line), each explained where it is set.
+# informational tag on any of the packages.
 tw_lintian() {
   local report
   report=$(lintian --display-info --tag-display-limit 0 "$@" 2>&1 |
     grep -v '^running with root privileges is not recommended!$' || true)
-  if [ -n "${TW_LINTIAN_ALLOWED:-}" ]; then
-    report=$(grep -vF -f <(sed 's/^/: /' <<<"$TW_LINTIAN_ALLOWED") <<<"$report" || true)
-  fi
   if grep -q '^[EWI]: ' <<<"$report"; then
     echo "lintian:"
     echo "$report"
     return 1
   fi
-  echo "lintian: no error, warning or informational tag on $# packages${TW_LINTIAN_ALLOWED:+ (allowed: $(paste -sd, <<<"$TW_LINTIAN_ALLOWED"))}"
+  echo "lintian: no error, warning or informational tag on $# packages"
 }
 
 # tw_deb_root DIR: an empty root for dpkg --root. Its package database lists
