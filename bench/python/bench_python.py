@@ -121,13 +121,16 @@ def median_ns(times, n):
 
 
 def binding_vs_c(inputs, c, n, reps, srgb):
-    """Function by function, the two sides in alternating order."""
+    """Function by function, the two sides in alternating order; before timing,
+    the C loop must give the binding's results."""
     result = {}
     for k, operands in inputs.items():
-        f, packed, py, cl = call(k, srgb), c.packed(KERNEL[k], operands, n), [], []
+        f, (packed, out), py, cl = call(k, srgb), c.packed(KERNEL[k], operands, n), [], []
+        c.run(KERNEL[k], packed, out)
+        np.testing.assert_array_equal(f(*operands, errors="nan").reshape(out.shape), out, k)
         for r in range(reps):
             sides = [lambda: py.append(timed(f, *operands, threads=1)),
-                     lambda: cl.append(c.run(KERNEL[k], *packed))]
+                     lambda: cl.append(c.run(KERNEL[k], packed, out))]
             for side in sides[::-1] if r % 2 else sides:
                 side()
         result[k] = (median_ns(py, n), median_ns(cl, n))
@@ -200,7 +203,7 @@ def dask_cluster(XYZ, reps):
     return out, len(XYZ100) / one
 
 
-def machine():
+def machine(load):
     cpu = "?"
     try:
         cpu = re.search(r"model name\s*:\s*(.*)", open("/proc/cpuinfo").read()).group(1)
@@ -209,17 +212,21 @@ def machine():
     gcc = subprocess.run(["gcc", "-dumpfullversion"], capture_output=True, text=True).stdout
     return (f"{cpu}, {os.cpu_count()} logical CPUs ({len(os.sched_getaffinity(0))} usable); "
             f"Python {platform.python_version()}, NumPy {np.__version__}, GCC {gcc.strip()}; "
-            f"load {' '.join(open('/proc/loadavg').read().split()[:3])} at the start")
+            f"load {load} at the start")
 
 
 def fmt(x):
     return "—" if x != x else (f"{x:,.0f}" if x >= 100 else f"{x:.1f}")
 
 
+def load_average():
+    return " ".join(open("/proc/loadavg").read().split()[:3])
+
+
 def report(n, reps, vs_c, scale, counts, peer_rows, cluster, started):
     top = counts[-1]
     lines = [BEGIN, "", "## Python package (`python/`)", "",
-             f"Written by `bash bench/python/run.sh` on {started}: {machine()}.", "",
+             f"Written by `bash bench/python/run.sh` on {started[0]}: {machine(started[1])}.", "",
              f"- {n:,} varied inputs per function (sRGB colours with one in eight dark, pairs half "
              "near and half far, temperatures over both loci weighted by their widths), "
              f"{reps} repetitions in shuffled order, each figure the median, in ns per element.",
@@ -257,8 +264,33 @@ def report(n, reps, vs_c, scale, counts, peer_rows, cluster, started):
               "| block size | colours/s | × one in-process thread |", "|---:|---:|---:|"]
     for chunk, rate in chunks:
         lines.append(f"| {chunk:,} | {rate:,.0f} | {rate / single:.2f} |")
-    lines += ["", "Missed in this run: " + ("; ".join(missed) if missed else "none") + ".", "", END]
+    lines += ["", f"Load at the end: {load_average()}. Missed in this run: "
+              + ("; ".join(missed) if missed else "none") + ".", "", NOTES, "", END]
     return "\n".join(lines) + "\n"
+
+
+NOTES = """\
+Notes that hold from run to run:
+
+- The binding costs the C loop's time within a few per cent wherever an element
+  takes more than ~10 ns. Below that the fixed part shows: the engine reads
+  strided NumPy operands where the C loop reads one packed array, and every
+  call writes a fresh result array, whose pages the kernel zero-fills on first
+  touch, where the C loop reuses its output.
+- The functions that take under ~15 ns per element do not reach 60 % on 8
+  threads: they move 40-56 bytes per element and are bounded by memory traffic
+  and by those first-touch page faults, not by arithmetic. Everything from
+  CIELUV up scales to 8 threads at about 60-90 %, less when other work
+  shares the machine.
+- NumPy's vectorised formulas are faster on one thread where the library's
+  defined steps are dearer: colorspacious's CIELAB skips the library's hue and
+  C*ab (libm `atan` and `sqrt` per colour) and its CIECAM02 works on whole
+  arrays per step. On all cores tintwell is several times faster than either
+  (the table), and faster than colormath's CIEDE2000 on one thread already.
+- On the Dask cluster the colours travel from the client to two worker
+  processes and back (24 bytes in, 56 out per colour); blocks of 12,500
+  colours spend about as long in scheduling and transfer as in the
+  conversion, blocks of 125,000 keep both workers busy."""
 
 
 def write_section(path, section):
@@ -278,7 +310,7 @@ def main():
     p.add_argument("--reps", type=int, default=5)
     p.add_argument("--write", metavar="RESULTS_MD")
     a = p.parse_args()
-    started = time.strftime("%Y-%m-%dT%H:%M:%S%z")
+    started = time.strftime("%Y-%m-%dT%H:%M:%S%z"), load_average()
     rng = np.random.default_rng(2026)
     inputs, XYZ, XYZ_2 = make_inputs(a.size, rng)
     c = CLoop(a.c_loop)

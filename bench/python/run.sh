@@ -20,4 +20,5 @@ rm -rf "$build/venv"
 "$build/venv/bin/pip" install --quiet --no-build-isolation "$root/python"
 cd "$build"
 "$build/venv/bin/python" "$root/bench/python/bench_python.py" "$build/libtw_c_loop.so" \
-  --reps "${TINTWELL_BENCH_REPS:-5}" --size "${TINTWELL_BENCH_SIZE:-1000000}" "$@"
+  --reps "${TINTWELL_BENCH_REPS:-5}" --size "${TINTWELL_BENCH_SIZE:-1000000}" \
+  --write "$root/bench/RESULTS.md" "$@"

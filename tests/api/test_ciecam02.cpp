@@ -131,10 +131,7 @@ TEST(CIECAM02, JCh2XYZWritesOnlyXYZ) {
   EXPECT_NEAR(out.X, kSample.X, 1e-3);
   EXPECT_NEAR(out.Y, kSample.Y, 1e-3);
   EXPECT_NEAR(out.Z, kSample.Z, 1e-3);
-  out.X = before.X;
-  out.Y = before.Y;
-  out.Z = before.Z;
-  EXPECT_TRUE(same_bytes(before, out));
+  EXPECT_TRUE(same_except(before, out, &colour::X, &colour::Y, &colour::Z));
 }
 
 TEST(CIECAM02, HueIsNeverNegative) {

@@ -36,9 +36,8 @@ TEST(UCS, ForwardAndBack) {
   ASSERT_EQ(Colour_uv2xy_CIE1976(&out, uv), COLOUR_OK);
   EXPECT_BITS(0.3126999999999999, out.x);
   EXPECT_BITS(0.329, out.y);
-  out.x = before.x;
-  out.y = before.y;
-  EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change (Y in particular)";
+  EXPECT_TRUE(same_except(before, out, &colour::x, &colour::y))
+      << "only x and y may change (Y in particular)";
 }
 
 // The denominator is (X + 15 Y) + 3 Z in that order: for the D50 white the
@@ -117,10 +116,8 @@ TEST(CIELUV, InverseCases) {
       EXPECT_BITS(c.X, out.X);
       EXPECT_BITS(c.Z, out.Z);
     }
-    out.X = before.X;
-    out.Y = before.Y;
-    out.Z = before.Z;
-    EXPECT_TRUE(same_bytes(before, out)) << "only X, Y, Z may change";
+    EXPECT_TRUE(same_except(before, out, &colour::X, &colour::Y, &colour::Z))
+        << "only X, Y, Z may change";
 
     out = before;
     ASSERT_EQ(Colour_Luv2Yxy(&out, c.in, D65()), COLOUR_OK);
@@ -129,10 +126,8 @@ TEST(CIELUV, InverseCases) {
       EXPECT_BITS(c.x, out.x);
       EXPECT_BITS(c.y, out.y);
     }
-    out.Y = before.Y;
-    out.x = before.x;
-    out.y = before.y;
-    EXPECT_TRUE(same_bytes(before, out)) << "only Y, x, y may change (X and Z in particular)";
+    EXPECT_TRUE(same_except(before, out, &colour::Y, &colour::x, &colour::y))
+        << "only Y, x, y may change (X and Z in particular)";
   }
 }
 

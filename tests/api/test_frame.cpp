@@ -44,9 +44,7 @@ TEST(Chromaticity, XYZ2xy) {
   const tw_ref::Chromaticity e = tw_ref::xyz2xy({0.4124, 0.2126, 0.0193}).value;
   EXPECT_BITS(e.x, out.x);
   EXPECT_BITS(e.y, out.y);
-  out.x = before.x;
-  out.y = before.y;
-  EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
+  EXPECT_TRUE(same_except(before, out, &colour::x, &colour::y)) << "only x and y may change";
 }
 
 TEST(Chromaticity, Yxy2XZLeavesY) {
@@ -59,9 +57,7 @@ TEST(Chromaticity, Yxy2XZLeavesY) {
   ASSERT_EQ(Colour_Yxy2XZ(&out, in), COLOUR_OK);
   EXPECT_BITS(0.9504559270516716, out.X);
   EXPECT_BITS(1.0890577507598784, out.Z);
-  out.X = before.X;
-  out.Z = before.Z;
-  EXPECT_TRUE(same_bytes(before, out));
+  EXPECT_TRUE(same_except(before, out, &colour::X, &colour::Z));
 }
 
 TEST(Chromaticity, Yxy2XYZZeroesChromaticityAndCopiesY) {
@@ -105,9 +101,7 @@ TEST(Chromaticity, JuddVos) {
   ASSERT_EQ(Colour_JuddVosCorrection(&out, in), COLOUR_OK);
   EXPECT_BITS(0.31570812685567096, out.x);
   EXPECT_BITS(0.33451612442167544, out.y);
-  out.x = before.x;
-  out.y = before.y;
-  EXPECT_TRUE(same_bytes(before, out));
+  EXPECT_TRUE(same_except(before, out, &colour::x, &colour::y));
 
   // In place, y' is formed from the already corrected x.
   double x = 0.3127, y = 0.329;

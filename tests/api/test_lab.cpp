@@ -38,12 +38,9 @@ TEST(Lab, ForwardCases) {
       EXPECT_BITS(c.C, out.Cab);
       EXPECT_BITS(c.h, out.hab);
     }
-    out.L = before.L;
-    out.a = before.a;
-    out.b = before.b;
-    out.Cab = before.Cab;
-    out.hab = before.hab;
-    EXPECT_TRUE(same_bytes(before, out)) << "only L, a, b, Cab, hab may change";
+    EXPECT_TRUE(
+        same_except(before, out, &colour::L, &colour::a, &colour::b, &colour::Cab, &colour::hab))
+        << "only L, a, b, Cab, hab may change";
   }
 }
 
@@ -101,10 +98,7 @@ TEST(Lab, Inverse) {
     EXPECT_BITS(c.X, out.X);
     EXPECT_BITS(c.Y, out.Y);
     EXPECT_BITS(c.Z, out.Z);
-    out.X = before.X;
-    out.Y = before.Y;
-    out.Z = before.Z;
-    EXPECT_TRUE(same_bytes(before, out));
+    EXPECT_TRUE(same_except(before, out, &colour::X, &colour::Y, &colour::Z));
   }
 }
 

@@ -89,9 +89,7 @@ TEST(Temperature, PublicCodesAndOnlyChromaticityWritten) {
         << c.T;
     EXPECT_BITS(x, out.x);
     EXPECT_BITS(y, out.y);
-    out.x = before.x;
-    out.y = before.y;
-    EXPECT_TRUE(same_bytes(before, out)) << "only x and y may change";
+    EXPECT_TRUE(same_except(before, out, &colour::x, &colour::y)) << "only x and y may change";
   }
 
   // The documented example, and tmp values whose conversion to double rounds.
@@ -106,63 +104,42 @@ TEST(Temperature, PublicCodesAndOnlyChromaticityWritten) {
   }
 }
 
-TEST(Temperature, DaylightToSixDecimals) {
+// Chromaticities from sources independent of the library, each with the
+// tolerance its source allows:
+// - the CIE daylight locus as published to six decimals: half a unit of the
+//   sixth decimal;
+// - published Planckian chromaticities, summed against a slightly different
+//   colour-matching table than ours: the two agree to about 1e-5, so 2e-5
+//   confirms the locus without pinning either table;
+// - Planck's law in air with the library's constants summed against the CIE
+//   1931 observer of data/cie1931_2deg_1nm.csv in 50-digit decimal arithmetic
+//   (Python's decimal module), apart from the compiled table. The library sums
+//   401 positive terms in double: each sum carries at most 401 roundings of
+//   2^-53 relative (4.5e-14), a few more come from the exponentials and the
+//   quotients, so its x and y (below 0.53) stay within 1e-13 of these; a
+//   changed table entry, constant or step moves them by far more.
+TEST(Temperature, ChromaticityAgreesWithIndependentValues) {
+  constexpr double kSixDecimals = 5e-7, kPublishedPlanck = 2e-5, kDecimalSum = 1e-13;
   const struct {
     unsigned long T;
-    double x, y;
-  } cases[] = {{4000, 0.382344, 0.383766},
-               {5000, 0.345741, 0.358666},
-               {6504, 0.312714, 0.329119},
-               {25000, 0.249854, 0.254799}};
-  for (const auto& c : cases) {
-    colour in = zeroed();
-    in.tmp = c.T;
-    colour out = zeroed();
-    ASSERT_EQ(Colour_tmp2xy(&out, in), COLOUR_OK);
-    EXPECT_NEAR(out.x, c.x, 5e-7) << c.T;  // half a unit of the sixth decimal
-    EXPECT_NEAR(out.y, c.y, 5e-7) << c.T;
-  }
-}
-
-// The published Planckian chromaticities were summed against a slightly
-// different colour-matching table than ours; the two agree to about 1e-5, so
-// 2e-5 confirms the locus without pinning either table. Our exact values are
-// checked bit for bit in the internal tests.
-TEST(Temperature, PlanckianAgreesWithPublishedValues) {
-  const struct {
-    unsigned long T;
-    double x, y;
-  } cases[] = {{2000, 0.526605, 0.413318}, {2856, 0.447473, 0.407422}};
-  for (const auto& c : cases) {
-    colour in = zeroed();
-    in.tmp = c.T;
-    colour out = zeroed();
-    ASSERT_EQ(Colour_tmp2xy(&out, in), COLOUR_OK);
-    EXPECT_NEAR(out.x, c.x, 2e-5) << c.T;
-    EXPECT_NEAR(out.y, c.y, 2e-5) << c.T;
-  }
-}
-
-// Planck's law in air with the library's constants, summed against the CIE
-// 1931 observer of data/cie1931_2deg_1nm.csv in 50-digit decimal arithmetic
-// (Python's decimal module), apart from the compiled table. The library sums
-// 401 positive terms in double: each sum carries at most 401 roundings of
-// 2^-53 relative (4.5e-14), a few more come from the exponentials and the
-// quotients, so its x and y (below 0.53) stay within 1e-13 of these; any
-// changed table entry, constant or step moves them by far more.
-TEST(Temperature, PlanckianLocusAgreesWithAnIndependentSum) {
-  const struct {
-    unsigned long T;
-    double x, y;
-  } cases[] = {{2000, 0.52661305113536185, 0.41331039173617863},
-               {2500, 0.47693209208628108, 0.41367234575472492},
-               {2856, 0.44747712133725129, 0.40741890679759116},
-               {3499, 0.40531251622167801, 0.39073224591353689}};
+    double x, y, tolerance;
+  } cases[] = {
+      {4000, 0.382344, 0.383766, kSixDecimals},
+      {5000, 0.345741, 0.358666, kSixDecimals},
+      {6504, 0.312714, 0.329119, kSixDecimals},
+      {25000, 0.249854, 0.254799, kSixDecimals},
+      {2000, 0.526605, 0.413318, kPublishedPlanck},
+      {2856, 0.447473, 0.407422, kPublishedPlanck},
+      {2000, 0.52661305113536185, 0.41331039173617863, kDecimalSum},
+      {2500, 0.47693209208628108, 0.41367234575472492, kDecimalSum},
+      {2856, 0.44747712133725129, 0.40741890679759116, kDecimalSum},
+      {3499, 0.40531251622167801, 0.39073224591353689, kDecimalSum},
+  };
   for (const auto& c : cases) {
     colour out = zeroed();
     ASSERT_EQ(Colour_tmp2xy(&out, with_tmp(c.T)), COLOUR_OK);
-    EXPECT_NEAR(out.x, c.x, 1e-13) << c.T;
-    EXPECT_NEAR(out.y, c.y, 1e-13) << c.T;
+    EXPECT_NEAR(out.x, c.x, c.tolerance) << c.T;
+    EXPECT_NEAR(out.y, c.y, c.tolerance) << c.T;
   }
 }
 
@@ -214,7 +191,6 @@ TEST(Temperature, McCamyStoredInTmp) {
     const colour before = out;
     EXPECT_EQ(Colour_xy2tmp(&out, in), c.code) << c.x << " " << c.y;
     EXPECT_EQ(out.tmp, c.tmp) << c.x << " " << c.y;
-    out.tmp = before.tmp;
-    EXPECT_TRUE(same_bytes(before, out)) << "only tmp may change";
+    EXPECT_TRUE(same_except(before, out, &colour::tmp)) << "only tmp may change";
   }
 }

@@ -16,3 +16,12 @@ rm -rf "$venv"
 cd "$TINTWELL_BUILD_ROOT"
 TINTWELL_LIBRARY=$lib "$venv/bin/python" -m pytest -q -p no:cacheprovider \
   "$TINTWELL_ROOT/python/tests"
+
+# The benchmark (bench/python/) once on a few inputs, so that it cannot rot:
+# it checks that its C loop gives the binding's results. Timings are not judged.
+cd "$TINTWELL_ROOT"
+cmake -S bench/python -B "$TINTWELL_BUILD_ROOT/bench-python" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$TINTWELL_BUILD_ROOT/bench-python" -j"$TINTWELL_JOBS" --target tw_c_loop >/dev/null
+"$venv/bin/python" bench/python/bench_python.py "$TINTWELL_BUILD_ROOT/bench-python/libtw_c_loop.so" \
+  --size 3000 --reps 1 >/dev/null
+echo "Python benchmark ran"

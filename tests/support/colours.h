@@ -38,6 +38,14 @@ inline bool same_bytes(const colour& a, const colour& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// `after` has the bytes of `before` in every member but those named (given
+// as &colour::X, ...): "only these may change".
+template <class... Members>
+bool same_except(colour before, const colour& after, Members colour::*... members) {
+  ((before.*members = after.*members), ...);
+  return same_bytes(before, after);
+}
+
 // `base` with the members named set; a sentinel base shows that a function
 // reads no other member.
 inline colour xyz(double X, double Y, double Z, colour base = zeroed()) {

@@ -45,6 +45,7 @@ void add_global_options(CLI::App& app, tool::Settings& s) {
   app.add_option("--scale", s.scale,
                  "Luminance scale of XYZ values and named whites: 1 (a white of Y = 1) or 100")
       ->transform(tool::choice(scales))
+      ->type_name("1|100")
       ->default_str("1");
   app.add_flag("--stop-on-error", s.stop_on_error,
                "Stop at the first row that cannot be read or computed, as earlier versions did");
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
       "without numbers is a header that picks the columns by name. Every input row gives one "
       "output row, written as soon as it is computed; what cannot be computed is nan, with a "
       "message naming the row.\n"
+      "The global options go before or after the subcommand.\n"
       "Exit status: 0 everything computed; 1 the library refused a row or a request (the code "
       "is named, e.g. COLOUR_E_ZERO_DIVIDE); 2 a usage error, a malformed or non-finite input "
       "row, or a file that cannot be read or written.\n\n"

@@ -33,12 +33,14 @@ void add_output_options(CLI::App& app, Output& out, unsigned features) {
       ->check(CLI::Range(1, 17));
   if (features & with_columns)
     app.add_option("-c,--columns", out.columns,
-                   "Output columns to write, in this order, comma separated (see COLUMNS)")
+                   "Output columns to write, in this order, comma separated (the columns are "
+                   "listed below)")
         ->delimiter(',')
         ->allow_extra_args(false);
   if (features & with_file)
     app.add_option("-o,--output", out.file,
-                   "Write to FILE (complete, or not at all) instead of standard output");
+                   "Write to FILE (complete, or not at all) instead of standard output")
+        ->type_name("FILE");
 }
 
 char* format_number(char* p, double v, int precision) {
@@ -194,6 +196,11 @@ TableWriter::TableWriter(OutFile& out, const Output& options, std::vector<Column
                        column_names(columns_));
     picked_.push_back(k);
   }
+  // The names as each row writes them: a CSV header field, a JSON key.
+  const bool json = format_ == Format::json || format_ == Format::ndjson;
+  for (size_t k = 0; k < picked_.size(); ++k)
+    names_.push_back((k ? "," : "") + (json ? json_string(columns_[picked_[k]].name) + ":"
+                                            : csv_field(columns_[picked_[k]].name)));
   const size_t number_width = precision_ > 0 ? static_cast<size_t>(precision_) + 6 : 19;
   for (size_t k : picked_) {
     const Column& c = columns_[k];
@@ -219,11 +226,9 @@ void TableWriter::name(size_t k) {
   const Column& c = columns_[picked_[k]];
   switch (format_) {
     case Format::csv:
-      out_.put((k ? "," : "") + csv_field(c.name));
-      break;
     case Format::json:
     case Format::ndjson:
-      out_.put((k ? "," : "") + json_string(c.name) + ":");
+      out_.put(names_[k]);
       break;
     default:
       pad(k, c.name.data(), c.name.size(), c.kind == Column::text);

@@ -110,6 +110,7 @@ class TableWriter {
   std::vector<Column> columns_;
   std::vector<size_t> picked_;  // the columns written, in their order
   std::vector<size_t> width_;   // of each picked column in text output
+  std::vector<std::string> names_;  // of each picked column, as CSV or JSON writes it
   size_t rows_ = 0;
   bool header_done_ = false;
 };

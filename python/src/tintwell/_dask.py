@@ -24,8 +24,7 @@ def apply(func, values, names, components, outputs, options):
     arrays, batch_ndim = [], 0
     for value, name, c in zip(values, names, components):
         a = value if is_dask(value) else np.asarray(value)
-        if a.dtype.kind not in "iuf":
-            raise TypeError(f"{caller}: {name} must hold numbers, got an array of {a.dtype}")
+        _engine.check_numeric(caller, name, a.dtype)
         batch = _engine.batch_shape(caller, name, a.shape, c)
         arrays.append(da.asarray(a))
         batch_ndim = max(batch_ndim, len(batch))
@@ -48,7 +47,8 @@ def apply(func, values, names, components, outputs, options):
     else:
         kwargs = dict(chunks=tuple(batch_chunks), drop_axis=batch_ndim)
     block = functools.partial(_block, func, tuple(components), options)
-    return da.map_blocks(block, *blocks, dtype=np.float64, meta=np.empty((0,) * (batch_ndim + (outputs > 1))), **kwargs)
+    meta = np.empty((0,) * (batch_ndim + (outputs > 1)))
+    return da.map_blocks(block, *blocks, dtype=np.float64, meta=meta, **kwargs)
 
 
 def _block(func, components, options, *blocks, block_info=None):

@@ -74,11 +74,16 @@ def surround_code(caller, surround):
                          f"got {surround!r}") from None
 
 
+def check_numeric(caller, name, dtype):
+    """TypeError for an array of anything but integers and reals."""
+    if dtype.kind not in "iuf":
+        raise TypeError(f"{caller}: {name} must hold numbers, got an array of {dtype}")
+
+
 def as_float64(caller, name, value):
     """value as a float64 array; TypeError for anything not a number."""
     a = np.asarray(value)
-    if a.dtype.kind not in "iuf":
-        raise TypeError(f"{caller}: {name} must hold numbers, got an array of {a.dtype}")
+    check_numeric(caller, name, a.dtype)
     return a.astype(np.float64, copy=False)
 
 

@@ -1,0 +1,115 @@
+# bash completion for tintwell(1): subcommands, their options and the values
+# the options take (spaces, formats, whites, standards, curves, files).
+# tools/tests/test_docs.py checks it against the tool's --help.
+
+_tintwell_words() {
+  local names="adobe-rgb srgb ebu bt709 bt1886 bt2020 smpte-c dci-p3"
+  case $1 in
+    space) echo "xyz xy yxy lab uv luv" ;;
+    format) echo "text csv json ndjson" ;;
+    white) echo "D50 D65 dci $names" ;;
+    primaries) echo "$names" ;;
+    curve) echo "$names pq hlg lstar" ;;
+    surround) echo "average dim dark" ;;
+    method) echo "all cie76 cie94 ciede2000 uv" ;;
+    normalize) echo "y max-row" ;;
+    size) echo "256 1024" ;;
+    scale) echo "1 100" ;;
+  esac
+}
+
+# The options of a subcommand, and those of them that take a value.
+_tintwell_options() {
+  local out="-f --format -p --precision -c --columns -o --output"
+  case $1 in
+    demo) echo "" ;;
+    convert) echo "-w --white --white-Y $out" ;;
+    judd-vos | temperature | standards) echo "$out" ;;
+    ciecam02 | cam02) echo "-w --white --white-Y --La --Yb -s --surround -i --inverse $out" ;;
+    delta-e) echo "-m --method --lab -w --white --white-Y --kL --kC --kH $out" ;;
+    cct) echo "--xyz $out" ;;
+    matrix) echo "--from --to -w --white --to-white -i --inverse -n --normalize -a --apply $out" ;;
+    curve) echo "-n --size --white-Y --black-Y $out" ;;
+    "plot chromaticity") echo "-s --standards --fill --points --xyz --label -o --output" ;;
+    "plot curve") echo "-c --curves --white-Y --black-Y --log -o --output" ;;
+  esac
+}
+
+_tintwell_takes_value() {
+  case $1 in
+    --scale | -f | --format | -p | --precision | -c | --columns | -o | --output | -w | --white | \
+      --white-Y | --La | --Yb | -s | --surround | -m | --method | --kL | --kC | --kH | --from | \
+      --to | --to-white | -n | --normalize | --size | --black-Y | --standards | --curves)
+      return 0
+      ;;
+  esac
+  return 1
+}
+
+_tintwell() {
+  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
+  local globals="--scale --stop-on-error --allow-nonfinite -h --help --version"
+  local subs="demo convert judd-vos ciecam02 cam02 delta-e temperature cct matrix curve standards plot"
+  local sub="" positionals=0 i w
+  for ((i = 1; i < COMP_CWORD; i++)); do
+    w=${COMP_WORDS[i]}
+    if [[ $w == -* ]]; then
+      _tintwell_takes_value "$w" && ((i++))
+    elif [[ -z $sub ]]; then
+      sub=$w
+    elif [[ $sub == plot ]]; then
+      sub="plot $w"
+    else
+      ((positionals++))
+    fi
+  done
+
+  local words=""
+  case $prev in
+    --scale) words=$(_tintwell_words scale) ;;
+    -f | --format)
+      words=$(_tintwell_words format)
+      [[ $sub == curve ]] && words="$words cube"
+      ;;
+    -w | --white | --to-white) words=$(_tintwell_words white) ;;
+    --from | --to) words=$(_tintwell_words primaries) ;;
+    -s | --surround | --standards)
+      if [[ $sub == "plot chromaticity" ]]; then words="$(_tintwell_words primaries) none"; else
+        words=$(_tintwell_words surround); fi
+      ;;
+    -m | --method) words=$(_tintwell_words method) ;;
+    -n | --normalize | --size)
+      if [[ $sub == curve ]]; then words=$(_tintwell_words size); else
+        words=$(_tintwell_words normalize); fi
+      ;;
+    --curves) words=$(_tintwell_words curve) ;;
+    -c) [[ $sub == "plot curve" ]] && words=$(_tintwell_words curve) ;;
+    -o | --output)
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return
+      ;;
+  esac
+  if [[ -z $words ]] && _tintwell_takes_value "$prev"; then
+    COMPREPLY=()
+    return
+  fi
+  if [[ -z $words ]]; then
+    if [[ $cur == -* ]]; then
+      words="$globals $(_tintwell_options "$sub")"
+    elif [[ -z $sub ]]; then
+      words=$subs
+    elif [[ $sub == plot ]]; then
+      words="chromaticity curve"
+    elif [[ $sub == convert && $positionals -lt 2 ]]; then
+      words=$(_tintwell_words space)
+    elif [[ $sub == curve && $positionals -lt 1 ]]; then
+      words=$(_tintwell_words curve)
+    else
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+      return
+    fi
+  fi
+  mapfile -t COMPREPLY < <(compgen -W "$words" -- "$cur")
+}
+
+complete -o filenames -F _tintwell tintwell

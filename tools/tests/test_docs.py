@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""The tool's manual page and bash completion against its --help: every
+option of every subcommand appears in all three, and nothing else does.
+
+Usage: test_docs.py PATH-TO-TINTWELL PATH-TO-tintwell.1 PATH-TO-COMPLETION [unittest options]
+"""
+import re
+import shutil
+import subprocess
+import sys
+import unittest
+
+from support import main, ok
+
+MAN = sys.argv.pop(2) if __name__ == "__main__" else None
+COMPLETION = sys.argv.pop(2) if __name__ == "__main__" else None
+
+SUBCOMMANDS = ["demo", "convert", "judd-vos", "ciecam02", "delta-e", "temperature", "cct",
+               "matrix", "curve", "standards", "plot chromaticity", "plot curve"]
+OPTION = re.compile(r"(?<![\w\\-])--?[A-Za-z][\w-]*")
+
+
+def help_options(sub):
+    """The options the --help of a subcommand (or of the tool, for "") lists."""
+    text = ok(*sub.split(), "--help")
+    part = text.split("\nOptions:\n", 1)[1].split("\n\n", 1)[0]
+    found = set()
+    for line in part.splitlines():
+        m = re.match(r"\s+(-[\w-]+(?:,--[\w-]+)?)", line)
+        if m:
+            found.update(m.group(1).split(","))
+    return found
+
+
+def roff_text(source):
+    """The words of a roff source: escapes and macro names gone."""
+    text = re.sub(r"\\f[BIRP]", "", source)
+    text = text.replace("\\-", "-").replace("\\(aq", "'").replace("\\&", "")
+    return "\n".join(re.sub(r"^\.[A-Z]{1,2}\s?", "", line) for line in text.splitlines()
+                     if not line.startswith('.\\"'))
+
+
+def man_sections():
+    """Section (or subsection) title -> (the options its .TP tags define, the
+    options named anywhere in it)."""
+    with open(MAN) as f:
+        lines = f.read().splitlines()
+    sections, title = {}, None
+    for i, line in enumerate(lines):
+        m = re.match(r'\.S[HS] "?([^"]*)"?', line)
+        if m:
+            title = roff_text(m.group(1)).strip()
+            sections[title] = (set(), set())
+        elif title:
+            found = set(OPTION.findall(roff_text(line)))
+            sections[title][1].update(found)
+            if i > 0 and lines[i - 1] == ".TP":
+                sections[title][0].update(found)
+    return sections
+
+
+def subcommands():
+    """The subcommands the tool's --help lists."""
+    part = ok("--help").split("Subcommands:\n")[1].split("\n\n")[0]
+    return re.findall(r"^  ([a-z][\w-]*)", part, re.M)
+
+
+def completions(*words):
+    script = ('source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); '
+              '_tintwell; printf "%s\\n" "${COMPREPLY[@]}"')
+    p = subprocess.run(["bash", "-c", script, "_", COMPLETION, "tintwell", *words],
+                       capture_output=True, text=True, timeout=60, check=True)
+    return set(p.stdout.split())
+
+
+class ManPage(unittest.TestCase):
+    def setUp(self):
+        self.sections = man_sections()
+        self.globals = help_options("")
+
+    def section(self, sub):
+        return next(opts for title, opts in self.sections.items()
+                    if title.split(" ")[:len(sub.split()) + 1] == ["tintwell", *sub.split()])
+
+    def test_every_option_of_every_subcommand_agrees_with_its_help(self):
+        shared = self.sections["OUTPUT OPTIONS"][0] | {"-h", "--help"}
+        self.assertEqual(self.sections["GLOBAL OPTIONS"][0], self.globals)
+        every = set(self.globals)
+        for sub in SUBCOMMANDS:
+            with self.subTest(sub=sub):
+                helped = help_options(sub)
+                defined, named = self.section(sub)
+                self.assertEqual(helped - defined - shared, set(), "in --help, not the page")
+                self.assertEqual(defined - helped, set(), "described, not in --help")
+                self.assertEqual(named - helped - self.globals, set(), "named, not in --help")
+                every |= helped
+        for title, (_, named) in self.sections.items():
+            self.assertEqual(named - every, set(), title)
+
+    def test_every_subcommand_and_the_exit_statuses_are_there(self):
+        for sub in subcommands():
+            self.assertTrue(any(t.startswith(f"tintwell {sub}") for t in self.sections), sub)
+        for title in ["NAME", "SYNOPSIS", "DESCRIPTION", "INPUT", "EXIT STATUS", "EXAMPLES"]:
+            self.assertIn(title, self.sections)
+        with open(MAN) as f:
+            source = f.read()
+        self.assertIn('"tintwell ' + ok("--version").split()[1] + '"', source)
+        status = source.split(".SH EXIT STATUS")[1].split(".SH")[0]
+        self.assertEqual(re.findall(r"^\.B (\d)$", status, re.M), ["0", "1", "2"])
+
+    @unittest.skipIf(shutil.which("groff") is None, "groff is not installed")
+    def test_renders_without_warnings(self):
+        p = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", MAN], capture_output=True,
+                           text=True, timeout=60)
+        self.assertEqual((p.returncode, p.stderr), (0, ""))
+
+
+class Completion(unittest.TestCase):
+    def test_offers_every_option_of_every_subcommand(self):
+        globals_ = help_options("")
+        for sub in SUBCOMMANDS:
+            with self.subTest(sub=sub):
+                offered = completions(*sub.split(), "-")
+                self.assertEqual(offered - {"-"}, {o for o in help_options(sub) | globals_
+                                                   if o.startswith("-")} - {"-"})
+
+    def test_completes_subcommands_and_values(self):
+        cases = [(["con"], {"convert"}), (["plot", ""], {"chromaticity", "curve"}),
+                 (["convert", "xyz", "l"], {"lab", "luv"}), (["--scale", ""], {"1", "100"}),
+                 (["curve", "pq", "-f", "c"], {"csv", "cube"}), (["convert", "-f", "c"], {"csv"}),
+                 (["ciecam02", "-s", "d"], {"dim", "dark"}),
+                 (["delta-e", "-m", "cie9"], {"cie94"}),
+                 (["plot", "chromaticity", "-s", "bt2"], {"bt2020"}),
+                 (["matrix", "--from", "dci"], {"dci-p3"}),
+                 (["--scale", "100", "convert", "-w", "D"], {"D50", "D65"})]
+        for words, want in cases:
+            with self.subTest(words=words):
+                self.assertEqual(completions(*words), want)
+        self.assertEqual(set(subcommands()) - completions(""), set())
+
+
+if __name__ == "__main__":
+    main()
