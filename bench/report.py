@@ -9,8 +9,13 @@ reference side (lcms, kernel) names what it runs in its label.
 """
 import json
 import os
+import re
 import sys
 import tomllib
+
+# Sections that other benchmarks write into the same file, between
+# "<!-- NAME: ... -->" and "<!-- /NAME -->": kept as they are.
+KEPT_SECTION = re.compile(r"<!-- ([a-z-]+): .*?-->.*?<!-- /\1 -->\n?", re.S)
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "targets.toml"), "rb") as f:
     TARGETS = tomllib.load(f)
@@ -96,6 +101,9 @@ def main():
         if kn is not None and lc is not None:
             rows.append("| ↳ `{}` | | | | {} | {} | {} | {} | | |".format(
                 op, kn_name, fmt(kn), rfmt(ratio(tw, kn)), rfmt(ratio(fl, kn))))
+    kept = ""
+    if os.path.exists(out_path):
+        kept = "".join(m.group(0) for m in KEPT_SECTION.finditer(open(out_path).read()))
     with open(out_path, "w") as out:
         out.write("# Benchmark results\n\n")
         out.write("Written by `bash bench/run.sh` (do not edit the tables by hand; the analysis at "
@@ -128,6 +136,8 @@ def main():
         out.write("## Targets missed in this run\n\n")
         out.write("\n".join(f"- {m}" for m in missed) + "\n\n" if missed else "None.\n\n")
         out.write(open(notes_path).read())
+        if kept:
+            out.write("\n" + kept)
 
 
 if __name__ == "__main__":

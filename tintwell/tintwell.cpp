@@ -511,6 +511,8 @@ void t2xy(double* x, double* y, const double& T) {
   *y = Y / ((X + Y) + Z);
 }
 
+}  // namespace planck
+
 bool truncate_to_tmp(unsigned long* tmp, const double& t) {
   assert(tmp);
   // -2^w <= trunc(t) < 2^w, w the value bits of long: both bounds are exact
@@ -524,8 +526,6 @@ bool truncate_to_tmp(unsigned long* tmp, const double& t) {
   *tmp = static_cast<unsigned long>(static_cast<long>(whole));  // two's-complement pattern
   return true;
 }
-
-}  // namespace planck
 }  // namespace local
 
 // Planckian radiator for 2000 K <= T < 3500 K, CIE daylight for 4000 K to

@@ -454,10 +454,10 @@ namespace planck {
 double s(const double& wavelength, const double& T);
 // Chromaticity of a Planckian radiator against the CIE 1931 2-degree observer.
 void t2xy(double* x, double* y, const double& T);
+}  // namespace planck
 // Stores t truncated toward zero as a signed long's bit pattern; a NaN or a
 // value outside long's range stores 0 and returns false.
 bool truncate_to_tmp(unsigned long* tmp, const double& t);
-}  // namespace planck
 }  // namespace local
 #endif
 

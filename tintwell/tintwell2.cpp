@@ -329,7 +329,7 @@ uint32_t Colour_xy2tmp(colour* outtmp, colour inxy) {
   assert(outtmp);
   double t = 0.0;
   const int r = COLOUR_xy2tmp(&t, inxy.x, inxy.y);
-  if (!local::planck::truncate_to_tmp(&outtmp->tmp, t)) return COLOUR_E_FAIL;
+  if (!local::truncate_to_tmp(&outtmp->tmp, t)) return COLOUR_E_FAIL;
   return convert(r);
 }
 

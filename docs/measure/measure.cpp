@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/colours.h"
+#include "support/csv.h"
 #include "tintwell/tintwell.h"
 
 namespace {
@@ -221,25 +222,6 @@ bool near_branch(const LabPair& p) {
   dE2k::culcC(p.a1, p.b1, p.a2, p.b2, &a1p, &a2p, &C1p, &C2p);
   dE2k::culch(a1p, a2p, p.b1, p.b2, &h1, &h2);
   return std::fabs(std::fabs(h1 - h2) - 180) < 1e-5 || std::fabs(h1 + h2 - 360) < 1e-5;
-}
-
-std::vector<std::vector<double>> read_csv(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::vector<double>> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#' || !(std::isdigit(line[0]) || line[0] == '-')) continue;
-    std::vector<double> row;
-    std::stringstream ss(line);
-    std::string cell;
-    while (std::getline(ss, cell, ',')) row.push_back(std::stod(cell));
-    rows.push_back(row);
-  }
-  if (rows.empty()) {
-    std::fprintf(stderr, "no data in %s\n", path.c_str());
-    std::exit(1);
-  }
-  return rows;
 }
 
 // CIEDE2000 with pi = 3.1415926535 against Little CMS, which takes pi in full.

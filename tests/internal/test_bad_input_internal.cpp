@@ -20,10 +20,10 @@ TEST(BadInputInternalDeathTest, NullOutputsOfInternalRoutines) {
        "tintwell",
        {"x", "y"},
        [](Outputs& o) { local::planck::t2xy(o.d(0), o.d(1), 2856.0); }},
-      {"local::planck::truncate_to_tmp",
+      {"local::truncate_to_tmp",
        "tintwell",
        {"tmp"},
-       [](Outputs& o) { local::planck::truncate_to_tmp(o.ul(0), 1.0); }},
+       [](Outputs& o) { local::truncate_to_tmp(o.ul(0), 1.0); }},
   });
   EXPECT_EQ(local::LSTAR::getLSTARLut(nullptr, 256, 100, 0), COLOUR_E_INVALIDARG);
 }

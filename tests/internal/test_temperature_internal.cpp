@@ -133,7 +133,7 @@ TEST(TruncateToTmp, BothWidthsWithoutUndefinedConversions) {
 #endif
   auto check = [](const Case& c) {
     unsigned long tmp = 77;
-    EXPECT_EQ(local::planck::truncate_to_tmp(&tmp, c.t), c.ok) << c.t;
+    EXPECT_EQ(local::truncate_to_tmp(&tmp, c.t), c.ok) << c.t;
     EXPECT_EQ(tmp, c.tmp) << c.t;
     const tw_ref::Result<unsigned long> r = tw_ref::tmp_of(c.t);
     EXPECT_EQ(r.core == COLOUR_CORE_SUCCESS, c.ok) << c.t;
