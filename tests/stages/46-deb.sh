@@ -5,7 +5,8 @@
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
 ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  libcli11-dev nlohmann-json3-dev doxygen
+  libcli11-dev nlohmann-json3-dev doxygen dh-python python3-dev python3-setuptools pybind11-dev \
+  python3-pybind11 python3-numpy python3-pytest
 arch=$(dpkg --print-architecture)
 ma=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 # The test suite has its own stages; the package build does not run it again.
@@ -14,17 +15,15 @@ debs=("${TW_DEBS[@]}")
 deb() { echo "$TINTWELL_BUILD_ROOT/deb/$arch/$1_1.7.0_$2.deb"; }
 tw_need "$(deb libtintwell1 "$arch")" "$(deb libtintwell1-dbgsym "$arch")" \
   "$(deb libtintwell-dev "$arch")" "$(deb tintwell-tools "$arch")" \
-  "$(deb tintwell-tools-dbgsym "$arch")" "$(deb tintwell-doc all)"
+  "$(deb tintwell-tools-dbgsym "$arch")" "$(deb tintwell-doc all)" \
+  "$(deb python3-tintwell "$arch")" "$(deb python3-tintwell-dbgsym "$arch")"
 for d in "${debs[@]}"; do
   case $(basename "$d") in
     libtintwell1_* | libtintwell1-dbgsym_* | libtintwell-dev_* | tintwell-tools_* | \
-      tintwell-tools-dbgsym_* | tintwell-doc_*) ;;
+      tintwell-tools-dbgsym_* | tintwell-doc_* | python3-tintwell_* | python3-tintwell-dbgsym_*) ;;
     *) echo "unexpected package: $d"; exit 1 ;;
   esac
 done
-# Until the tools component installs the tool's man page (tintwell(1), being
-# written with the tool's batch work), lintian rightly misses it.
-TW_LINTIAN_ALLOWED="tintwell-tools: no-manual-page"
 tw_lintian "${debs[@]}"
 
 # What lintian does not judge: the split itself and the fields that tie the
@@ -38,8 +37,11 @@ for f in "./usr/lib/$ma/libtintwell.so" ./usr/include/tintwell/tintwell2.h \
   "./usr/lib/$ma/cmake/tintwell/tintwellConfig.cmake"; do
   grep -qF " $f " <<<" $dev " || { echo "libtintwell-dev lacks $f"; exit 1; }
 done
-grep -qF ' ./usr/bin/tintwell ' <<<" $(files "$(deb tintwell-tools "$arch")") " \
-  || { echo "tintwell-tools lacks the tool"; exit 1; }
+tools=$(files "$(deb tintwell-tools "$arch")")
+for f in ./usr/bin/tintwell ./usr/share/man/man1/tintwell.1.gz \
+  ./usr/share/bash-completion/completions/tintwell; do
+  grep -qF " $f " <<<" $tools " || { echo "tintwell-tools lacks $f"; exit 1; }
+done
 field() { dpkg-deb -f "$(deb "$1" "$arch")" "$2"; }
 want() { grep -qF -- "$3" <<<"$(field "$1" "$2")" || { echo "$1 $2: not '$3'"; exit 1; }; }
 want libtintwell-dev Depends 'libtintwell1 (= 1.7.0)'
@@ -53,9 +55,10 @@ echo "split: libtintwell1 the library alone (symbols file, ldconfig trigger, Mul
 stage=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-deb.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 tw_deb_target "$stage"
-pkgs=(libtintwell1 libtintwell-dev tintwell-tools tintwell-doc)
+pkgs=(libtintwell1 libtintwell-dev tintwell-tools tintwell-doc python3-tintwell)
 "${TW_DPKG[@]}" -i "$(deb libtintwell1 "$arch")" "$(deb libtintwell-dev "$arch")" \
-  "$(deb tintwell-tools "$arch")" "$(deb tintwell-doc all)" >/dev/null
+  "$(deb tintwell-tools "$arch")" "$(deb tintwell-doc all)" "$(deb python3-tintwell "$arch")" \
+  >/dev/null
 trap '"${TW_DPKG[@]}" -r "${pkgs[@]}" >/dev/null 2>&1; rm -rf "$stage"' EXIT
 echo "installed with dpkg into ${TW_ROOT}"
 usr=${TW_ROOT%/}/usr
@@ -67,7 +70,7 @@ if "${TW_DPKG[@]}" -r libtintwell1 >/dev/null 2>&1; then
   exit 1
 fi
 "${run[@]}" "$usr/bin/tintwell" demo >/dev/null
-tw_need "$usr/share/doc/tintwell/html/index.html"
+tw_need "$usr/share/doc/tintwell/html/index.html" "$usr/share/man/man3/tintwell.3.gz"
 tw_hosts "$stage/hosts" "$usr" "$libdir" ""
 echo "example hosts built and run against the installed libtintwell-dev (find_package, pkg-config)"
 
@@ -87,6 +90,16 @@ fi
 cmp -s "$stage/bits-release.txt" "$stage/bits-deb.txt" \
   || { echo "the packaged library's results differ from the release build's"; exit 1; }
 echo "packaged library: the $(wc -l <"$stage/bits-deb.txt") fixed calls give the release build's bits"
+
+# The packaged Python module gives the packaged library's bits, element for
+# element (the package's own bit-identity tests, from a folder of their own).
+py=(env PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$usr/lib/python3/dist-packages"
+  TINTWELL_LIBRARY="$libdir/libtintwell.so.1")
+[ "$(cd "$stage" && "${py[@]}" /usr/bin/python3 -c 'import tintwell; print(tintwell.__file__)')" \
+  = "$usr/lib/python3/dist-packages/tintwell/__init__.py" ] \
+  || { echo "python3 did not import the packaged module"; exit 1; }
+(cd "$stage" && "${py[@]}" /usr/bin/python3 -m pytest -q -p no:cacheprovider \
+  "$TINTWELL_ROOT/python/tests/test_bits.py" | tail -1)
 
 tw_deb_remove "${pkgs[@]}"
 trap 'rm -rf "$stage"' EXIT

@@ -78,7 +78,7 @@ fi
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
 ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
   binutils-i686-linux-gnu libcli11-dev nlohmann-json3-dev doxygen
-tw_debs i386 cross,nocheck,pkg.tintwell.notools
+tw_debs i386 cross,nocheck,nopython,pkg.tintwell.notools
 debs32=("${TW_DEBS[@]}")
 [ ${#debs32[@]} -eq 3 ] || { echo "unexpected i386 packages: ${debs32[*]}"; exit 1; }
 tw_lintian "${debs32[@]}"

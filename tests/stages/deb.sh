@@ -18,7 +18,8 @@ tw_debs() {
     rm -rf "$out"
     mkdir -p "$out/src"
     (cd "$TINTWELL_ROOT" && tar -cf - -T - <<<"$files") | tar -xf - -C "$out/src"
-    local env=()
+    # Debian's own interpreters and tools only (not a python3 of pyenv).
+    local env=(PATH=/usr/sbin:/usr/bin:/sbin:/bin)
     case ",$profiles," in *,nocheck,*) env+=(DEB_BUILD_OPTIONS=nocheck) ;; esac
     # A cross build makes the architecture's packages only (-B). The i386 one
     # uses the multilib compiler of the 32-bit tests, -m32 appended to the
@@ -44,21 +45,17 @@ tw_debs() {
 }
 
 # tw_lintian DEB...: lintian must report no error, no warning and no
-# informational tag on any of the packages, except the tags "PACKAGE: TAG"
-# listed in TW_LINTIAN_ALLOWED (one a line), each explained where it is set.
+# informational tag on any of the packages.
 tw_lintian() {
   local report
   report=$(lintian --display-info --tag-display-limit 0 "$@" 2>&1 |
     grep -v '^running with root privileges is not recommended!$' || true)
-  if [ -n "${TW_LINTIAN_ALLOWED:-}" ]; then
-    report=$(grep -vF -f <(sed 's/^/: /' <<<"$TW_LINTIAN_ALLOWED") <<<"$report" || true)
-  fi
   if grep -q '^[EWI]: ' <<<"$report"; then
     echo "lintian:"
     echo "$report"
     return 1
   fi
-  echo "lintian: no error, warning or informational tag on $# packages${TW_LINTIAN_ALLOWED:+ (allowed: $(paste -sd, <<<"$TW_LINTIAN_ALLOWED"))}"
+  echo "lintian: no error, warning or informational tag on $# packages"
 }
 
 # tw_deb_root DIR: an empty root for dpkg --root. Its package database lists
@@ -83,9 +80,16 @@ tw_deb_target() {
     TW_ROOT=/
     TW_DPKG=(dpkg)
   else
+    # A scratch root has no shell for the maintainer scripts: they run outside
+    # it, where python3-tintwell's byte-compiling (py3compile, py3clean of the
+    # machine's own packages) stands aside; on the machine they run for real.
     TW_ROOT=$1/root
     tw_deb_root "$TW_ROOT"
-    TW_DPKG=(dpkg --root="$TW_ROOT")
+    mkdir -p "$1/aside"
+    printf '#!/bin/sh\nexit 0\n' >"$1/aside/py3compile"
+    cp "$1/aside/py3compile" "$1/aside/py3clean"
+    chmod +x "$1/aside/py3compile" "$1/aside/py3clean"
+    TW_DPKG=(env PATH="$1/aside:$PATH" dpkg --root="$TW_ROOT" --force-script-chrootless)
   fi
 }
 
