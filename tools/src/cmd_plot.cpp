@@ -510,8 +510,9 @@ void add_plot(CLI::App& app, Context& ctx) {
   chroma->add_option("VALUES", c->values,
                      "Points to draw, x y each (or X Y Z with --xyz), or files of rows ('-': "
                      "standard input)");
-  chroma->add_option("-o,--output", c->file,
-                     "Write to FILE (complete, or not at all) instead of standard output")
+  chroma
+      ->add_option("-o,--output", c->file,
+                   "Write to FILE (complete, or not at all) instead of standard output")
       ->type_name("FILE");
   chroma->footer(
       "The loci are the library's: Planckian from 2000 K to 3499 K, CIE daylight from 4000 K to "
@@ -537,8 +538,9 @@ void add_plot(CLI::App& app, Context& ctx) {
       ->default_str("0")
       ->check(finite_number());
   curve->add_flag("--log", k->log, "Logarithmic light axis, for the curves near black (PQ, HLG)");
-  curve->add_option("-o,--output", k->file,
-                    "Write to FILE (complete, or not at all) instead of standard output")
+  curve
+      ->add_option("-o,--output", k->file,
+                   "Write to FILE (complete, or not at all) instead of standard output")
       ->type_name("FILE");
   curve->footer(
       "Examples:\n  tintwell plot curve -c srgb,bt709,lstar -o curves.svg\n"
