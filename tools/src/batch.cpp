@@ -212,7 +212,12 @@ void run_rows(Context& ctx, const Output& out, const std::vector<std::string>& a
   };
   try {
     for_each_row(
-        ctx, args, shape.inputs, "", [&file] { file.flush(); }, visit);
+        ctx, args, shape.inputs, "",
+        [&] {
+          progress.update();
+          file.flush();
+        },
+        visit);
   } catch (const InputError& e) {
     ctx.message(e.what());
     ctx.fail(2);

@@ -51,6 +51,10 @@ Progress::~Progress() {
 void Progress::inputs(const std::vector<std::string>& files) {
   total_ = 0;
   for (const auto& f : files) {
+    if (f == "-" && ::isatty(STDIN_FILENO)) {
+      next_look_ = kNever;  // rows typed on the terminal: no line over them
+      return;
+    }
     struct stat st {};
     const bool ok = f == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(f.c_str(), &st) == 0;
     if (!ok || !S_ISREG(st.st_mode)) {
@@ -69,12 +73,16 @@ void Progress::reading(int fd) {
   if (fd >= 0 && ::fstat(fd, &st) == 0) current_ = regular_size(st);
 }
 
-void Progress::look() {
+void Progress::update() {
+  if (next_look_ == kNever) return;
   const double t = std::chrono::duration<double>(Clock::now() - start_).count();
-  const double rate = static_cast<double>(rows_) / std::max(t, 1e-3);
-  // The next look in about kLookEvery at the rate so far.
-  next_look_ = rows_ + static_cast<uint64_t>(std::clamp(rate * kLookEvery, 1.0, 65536.0));
+  // The next look in about kLookEvery at the pace of the last ones.
+  if (t - last_look_ < kLookEvery / 2) step_ = std::min<uint64_t>(2 * step_, 1 << 16);
+  if (t - last_look_ > 2 * kLookEvery) step_ = std::max<uint64_t>(step_ / 2, 1);
+  last_look_ = t;
+  next_look_ = rows_ + step_;
   if (t < next_draw_) return;
+  const double rate = static_cast<double>(rows_) / t;
   next_draw_ = t + kDrawEvery;
   std::string line = text(t, rate).substr(0, width_ - 1);
   const size_t n = line.size();

@@ -32,21 +32,24 @@ class Progress {
   void reading(int fd);
   // One row done. The clock is read only every so many rows.
   void row() {
-    if (++rows_ >= next_look_) look();
+    if (++rows_ >= next_look_) update();
   }
+  // Reads the clock and draws the line when it is due.
+  void update();
   // Takes the line off the terminal.
   void clear();
 
  private:
   using Clock = std::chrono::steady_clock;
-  void look();
   std::string text(double seconds, double rate) const;
   Context& ctx_;
   Clock::time_point start_ = Clock::now();
   uint64_t rows_ = 0, next_look_;
-  double next_draw_ = 1;  // seconds from the start
-  size_t width_ = 80;     // of the terminal
-  size_t drawn_ = 0;      // bytes of the line on the terminal
+  uint64_t step_ = 1;     // rows from one look at the clock to the next
+  double last_look_ = 0;  // seconds from the start
+  double next_draw_ = 1;
+  size_t width_ = 80;  // of the terminal
+  size_t drawn_ = 0;   // bytes of the line on the terminal
   int fd_ = -1;
   uint64_t total_ = 0;    // bytes of all inputs; 0: unknown
   uint64_t before_ = 0;   // bytes of the inputs read before fd_
