@@ -10,7 +10,6 @@
 #include "commands.h"
 #include "common.h"
 #include "input.h"
-#include "output.h"
 
 namespace {
 
@@ -107,19 +106,10 @@ int main(int argc, char** argv) {
     std::cerr << path << ": " << (unknown.empty() ? e.what() : unknown) << "\nRun '" << path
               << " --help' for more.\n";
     return 2;
-  } catch (const tool::UsageError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
   } catch (const tool::LibraryError& e) {
     ctx.message(e.what());
     ctx.fail(1);
-  } catch (const tool::OutputError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
-  } catch (const tool::InputError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // usage, input and output errors
     ctx.message(e.what());
     ctx.fail(2);
   }
