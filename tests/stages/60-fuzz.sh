@@ -3,10 +3,12 @@
 # in fuzz/corpus/NAME/) replays its committed corpus first, then runs on new
 # inputs for a bounded time. A finding stops the stage with the input written
 # to $b/findings/NAME. TINTWELL_FUZZ_SECONDS sets the time of each target
-# (default 50); fuzz/README.md has the command for a longer run.
+# (default 50); fuzz/README.md has the command for a longer run. The tool is
+# configured for its input unit, which the input target links; only the fuzz
+# targets are built.
 b=$TINTWELL_BUILD_ROOT/fuzz
 CC=clang CXX=clang++ tw_configure fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTWELL_SANITIZE=ON \
-  -DTINTWELL_FUZZ=ON -DTINTWELL_TOOLS=OFF -DTINTWELL_EXAMPLES=OFF
+  -DTINTWELL_FUZZ=ON -DTINTWELL_EXAMPLES=OFF
 targets=()
 for corpus in "$TINTWELL_ROOT"/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
 tw_build fuzz "${targets[@]/#/tintwell_fuzz_}"

@@ -197,17 +197,40 @@ void spectral_locus(Svg& svg, const Axes& ax, Layout& layout, const std::vector<
 }
 
 // A locus of colour temperatures as the library gives them, with ticks.
-void temperature_locus(Svg& svg, const Axes& ax, Layout& layout, const std::string& id, double from,
-                       double to, double step, const std::vector<double>& ticks,
-                       const std::string& style) {
-  svg.open_group(id);
-  std::vector<Point> xy;
-  Point p;
-  for (double T = from; T <= to; T += step)
-    if (library_xy(T, p)) xy.push_back(p);
-  svg.polyline(mapped(ax, xy), "fill=\"none\" " + style);
-  for (double T : ticks) {
-    Point q;
+struct TemperatureLocus {
+  const char* id;
+  double from, to, step;  // kelvins
+  std::vector<double> ticks;
+  const char* style;
+  // Its chromaticities as the library gives them, mapped.
+  std::vector<Point> points(const Axes& ax) const {
+    std::vector<Point> xy;
+    Point p;
+    for (double T = from; T <= to; T += step)
+      if (library_xy(T, p)) xy.push_back(ax.map(p.first, p.second));
+    return xy;
+  }
+};
+
+const TemperatureLocus kPlanckian = {"planckian-locus",
+                                     2000,
+                                     3499,
+                                     25,
+                                     {2000, 2500, 3000},
+                                     "stroke=\"#606060\" stroke-width=\"1.2\""};
+const TemperatureLocus kDaylight = {"daylight-locus",
+                                    4000,
+                                    25000,
+                                    250,
+                                    {4000, 5000, 6500, 10000, 25000},
+                                    "stroke=\"#606060\" stroke-dasharray=\"4 3\""};
+
+void temperature_locus(Svg& svg, const Axes& ax, Layout& layout, const TemperatureLocus& l) {
+  svg.open_group(l.id);
+  svg.polyline(l.points(ax), "fill=\"none\" " + std::string(l.style));
+  const double step = l.step;
+  for (double T : l.ticks) {
+    Point p, q;
     if (!library_xy(T, p) || !(library_xy(T + step, q) || library_xy(T - step, q))) continue;
     const Point a = ax.map(p.first, p.second), b = ax.map(q.first, q.second);
     Point n = unit(-(b.second - a.second), b.first - a.first);
@@ -370,11 +393,9 @@ void draw_whites(Svg& svg, const Axes& ax, Layout& layout, const std::vector<Gam
 void draw_points(Svg& svg, const Axes& ax, Layout& layout, const std::vector<Measured>& points,
                  bool label) {
   svg.open_group("points");
-  for (const auto& m : points) {
-    const Point c = ax.map(m.xy.first, m.xy.second);
-    svg.circle(c, 4, "fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"");
-    layout.avoid(Box{c.first - 4, c.second - 4, c.first + 4, c.second + 4});
-  }
+  for (const auto& m : points)
+    svg.circle(ax.map(m.xy.first, m.xy.second), 4,
+               "fill=\"white\" stroke=\"black\" stroke-width=\"1.5\"");
   if (label) {
     const double s = std::sqrt(0.5);
     for (const auto& m : points)
@@ -410,25 +431,16 @@ void plot_chromaticity(Context& ctx, const ChromaticityOptions& o) {
   layout.avoid(legend_box(entries, legend_at.first, legend_at.second));
   layout.avoid(mapped(ax, locus), true);
   for (const auto& x : g) layout.avoid(mapped(ax, x.triangle()), true);
-  std::vector<Point> planck, daylight;
-  Point p;
-  for (double T = 2000; T < 3500; T += 25)
-    if (library_xy(T, p)) planck.push_back(p);
-  for (double T = 4000; T <= 25000; T += 250)
-    if (library_xy(T, p)) daylight.push_back(p);
-  layout.avoid(mapped(ax, planck));
-  layout.avoid(mapped(ax, daylight));
+  layout.avoid(kPlanckian.points(ax));
+  layout.avoid(kDaylight.points(ax));
   draw_whites(svg, ax, layout, g);
-  for (const auto& m : points) {
+  for (const auto& m : points) {  // the markers draw_points makes
     const Point c = ax.map(m.xy.first, m.xy.second);
     layout.avoid(Box{c.first - 4, c.second - 4, c.first + 4, c.second + 4});
   }
   spectral_locus(svg, ax, layout, locus);
-  temperature_locus(svg, ax, layout, "planckian-locus", 2000, 3499, 25, {2000, 2500, 3000},
-                    "stroke=\"#606060\" stroke-width=\"1.2\"");
-  temperature_locus(svg, ax, layout, "daylight-locus", 4000, 25000, 250,
-                    {4000, 5000, 6500, 10000, 25000},
-                    "stroke=\"#606060\" stroke-dasharray=\"4 3\"");
+  temperature_locus(svg, ax, layout, kPlanckian);
+  temperature_locus(svg, ax, layout, kDaylight);
   draw_points(svg, ax, layout, points, o.label);
   legend(svg, entries, legend_at.first, legend_at.second);
   OutFile file(o.file);
@@ -510,8 +522,9 @@ void add_plot(CLI::App& app, Context& ctx) {
   chroma->add_option("VALUES", c->values,
                      "Points to draw, x y each (or X Y Z with --xyz), or files of rows ('-': "
                      "standard input)");
-  chroma->add_option("-o,--output", c->file,
-                     "Write to FILE (complete, or not at all) instead of standard output")
+  chroma
+      ->add_option("-o,--output", c->file,
+                   "Write to FILE (complete, or not at all) instead of standard output")
       ->type_name("FILE");
   chroma->footer(
       "The loci are the library's: Planckian from 2000 K to 3499 K, CIE daylight from 4000 K to "
@@ -537,8 +550,9 @@ void add_plot(CLI::App& app, Context& ctx) {
       ->default_str("0")
       ->check(finite_number());
   curve->add_flag("--log", k->log, "Logarithmic light axis, for the curves near black (PQ, HLG)");
-  curve->add_option("-o,--output", k->file,
-                    "Write to FILE (complete, or not at all) instead of standard output")
+  curve
+      ->add_option("-o,--output", k->file,
+                   "Write to FILE (complete, or not at all) instead of standard output")
       ->type_name("FILE");
   curve->footer(
       "Examples:\n  tintwell plot curve -c srgb,bt709,lstar -o curves.svg\n"

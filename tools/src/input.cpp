@@ -32,16 +32,20 @@ size_t FileSource::read(char* buf, size_t n) {
 // Lines
 
 LineReader::LineReader(ByteSource& src, size_t max_line)
-    : src_(src), max_line_(max_line), buf_(std::min<size_t>(max_line + 1, 1 << 16)) {}
+    : src_(src), max_line_(max_line), buf_(std::min<size_t>(max_line + 2, 1 << 16)) {}
 
-// Moves the unread bytes to the front and reads more after them, growing the
-// buffer up to one line of max_line bytes and its end; false at the end.
+// Reads more after the unread bytes; when the buffer is full, moves them to
+// the front first (only then, so that a line in small reads costs linear
+// time), or grows it up to one line of max_line bytes and its end, "\r\n".
+// False at the end.
 bool LineReader::fill() {
   if (eof_) return false;
-  std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
-  end_ -= begin_;
-  begin_ = 0;
-  if (end_ == buf_.size()) buf_.resize(std::min(2 * buf_.size(), max_line_ + 1));
+  if (end_ == buf_.size()) {
+    std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buf_.size()) buf_.resize(std::min(2 * buf_.size(), max_line_ + 2));
   const size_t k = src_.read(buf_.data() + end_, buf_.size() - end_);
   if (k == 0) eof_ = true;
   end_ += k;
@@ -67,19 +71,20 @@ bool LineReader::next(std::string_view& line) {
   while (true) {
     const char* start = buf_.data() + begin_;
     const char* nl = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
-    size_t len = nl ? static_cast<size_t>(nl - start) : end_ - begin_;
-    if (!nl && len < max_line_ && fill()) continue;
+    const size_t len = nl ? static_cast<size_t>(nl - start) : end_ - begin_;
+    // A line of max_line bytes may still end in "\r\n". The bytes move when
+    // more are read: look again.
+    if (!nl && len < max_line_ + 2 && !eof_) {
+      fill();
+      continue;
+    }
     if (!nl && len == 0) return false;  // the end, after a last line with its end
     ++number_;
-    if (len >= max_line_) {
-      cut_ = true;
-      len = max_line_;
-      begin_ += len;
-    } else {
-      begin_ += nl ? len + 1 : len;
-    }
-    if (len > 0 && start[len - 1] == '\r') --len;
-    line = std::string_view(start, len);
+    size_t text = len > 0 && start[len - 1] == '\r' ? len - 1 : len;
+    cut_ = text > max_line_;
+    if (cut_) text = max_line_;
+    begin_ += cut_ ? text : nl ? len + 1 : len;
+    line = std::string_view(start, text);
     return true;
   }
 }

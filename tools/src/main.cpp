@@ -10,7 +10,6 @@
 #include "commands.h"
 #include "common.h"
 #include "input.h"
-#include "output.h"
 
 namespace {
 
@@ -22,22 +21,22 @@ const CLI::App* leaf(const CLI::App& app) {
 }
 
 // "'frobnicate' is not a subcommand of tintwell; ..." when the word after a
-// command that needs a subcommand names none of them.
+// command that needs a subcommand names none of them, or there is none.
 std::string unknown_subcommand(const CLI::App& at, int argc, char** argv) {
   const auto subs = at.get_subcommands({});
   if (subs.empty() || !at.get_subcommands().empty()) return "";
+  std::string names;
+  for (const auto* s : subs) names += (names.empty() ? "" : ", ") + s->get_name();
   int i = 1;
   for (const CLI::App* a = &at; a->get_parent(); a = a->get_parent()) ++i;  // its own name
   for (; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--scale") ++i;
     if (word.empty() || word[0] == '-') continue;
-    std::string names;
-    for (const auto* s : subs) names += (names.empty() ? "" : ", ") + s->get_name();
     return tool::shown(word) + " is not a subcommand of " + tool::command_path(at) +
            "; the subcommands are " + names;
   }
-  return "";
+  return "a subcommand is required: " + names;
 }
 
 void add_global_options(CLI::App& app, tool::Settings& s) {
@@ -100,23 +99,17 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const CLI::App& at = *leaf(app);
     const std::string path = tool::command_path(at);
-    const std::string unknown = unknown_subcommand(at, argc, argv);
+    const bool about_subcommand = dynamic_cast<const CLI::ExtrasError*>(&e) ||
+                                  (dynamic_cast<const CLI::RequiredError*>(&e) &&
+                                   std::string(e.what()).find("subcommand") != std::string::npos);
+    const std::string unknown = about_subcommand ? unknown_subcommand(at, argc, argv) : "";
     std::cerr << path << ": " << (unknown.empty() ? e.what() : unknown) << "\nRun '" << path
               << " --help' for more.\n";
     return 2;
-  } catch (const tool::UsageError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
   } catch (const tool::LibraryError& e) {
     ctx.message(e.what());
     ctx.fail(1);
-  } catch (const tool::OutputError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
-  } catch (const tool::InputError& e) {
-    ctx.message(e.what());
-    ctx.fail(2);
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // usage, input and output errors
     ctx.message(e.what());
     ctx.fail(2);
   }

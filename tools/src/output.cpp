@@ -73,10 +73,10 @@ mode_t new_file_mode() {
 
 OutFile::OutFile(const std::string& path) : buf_(kBuffer) {
   if (path.empty() || path == "-") {
-    name_ = "cannot write to standard output";
+    what_ = "cannot write to standard output";
     return;
   }
-  name_ = "--output: cannot write '" + path + "'";
+  what_ = "--output: cannot write '" + path + "'";
   owned_ = true;
   struct stat st;
   const bool exists = ::lstat(path.c_str(), &st) == 0;
@@ -89,10 +89,10 @@ OutFile::OutFile(const std::string& path) : buf_(kBuffer) {
     fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) temp_.clear();
     if (fd_ >= 0 && ::fchmod(fd_, exists ? st.st_mode & 07777 : new_file_mode()) != 0)
-      throw OutputError(name_ + ": " + std::strerror(errno));
+      throw OutputError(what_ + ": " + std::strerror(errno));
     path_ = path;
   }
-  if (fd_ < 0) throw OutputError(name_ + ": " + std::strerror(errno));
+  if (fd_ < 0) throw OutputError(what_ + ": " + std::strerror(errno));
 }
 
 OutFile::~OutFile() {
@@ -117,7 +117,7 @@ void OutFile::flush() {
     if (k < 0 && errno == EINTR) continue;
     if (k <= 0) {
       used_ = 0;
-      throw OutputError(name_ + ": " + std::strerror(k < 0 ? errno : EIO));
+      throw OutputError(what_ + ": " + std::strerror(k < 0 ? errno : EIO));
     }
     done += static_cast<size_t>(k);
   }
@@ -129,10 +129,10 @@ void OutFile::commit() {
   if (!owned_) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw OutputError(name_ + ": " + std::strerror(errno));
+  if (::close(fd) != 0) throw OutputError(what_ + ": " + std::strerror(errno));
   if (!temp_.empty()) {
     if (::rename(temp_.c_str(), path_.c_str()) != 0)
-      throw OutputError(name_ + ": " + std::strerror(errno));
+      throw OutputError(what_ + ": " + std::strerror(errno));
     temp_.clear();
   }
 }

@@ -63,13 +63,13 @@ class OutFile {
   void advance(char* end) { used_ = static_cast<size_t>(end - buf_.data()); }
   void flush();   // throws OutputError
   void commit();  // flush, close, rename into place
-  const std::string& name() const { return name_; }
 
  private:
   void make_room(size_t n);
   int fd_ = 1;
   bool owned_ = false;
-  std::string name_, path_, temp_;
+  std::string what_;  // "cannot write ...", the start of every message
+  std::string path_, temp_;
   std::vector<char> buf_;
   size_t used_ = 0;
 };
@@ -108,8 +108,8 @@ class TableWriter {
   Format format_;
   int precision_;
   std::vector<Column> columns_;
-  std::vector<size_t> picked_;  // the columns written, in their order
-  std::vector<size_t> width_;   // of each picked column in text output
+  std::vector<size_t> picked_;      // the columns written, in their order
+  std::vector<size_t> width_;       // of each picked column in text output
   std::vector<std::string> names_;  // of each picked column, as CSV or JSON writes it
   size_t rows_ = 0;
   bool header_done_ = false;

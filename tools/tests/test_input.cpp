@@ -30,6 +30,11 @@ TEST(LineReader, GivesTheSameLinesWhateverTheReadsAre) {
   const std::vector<std::string> want = {"a", "bb", "", "ccc", "", "last"};
   for (size_t chunk : {1, 2, 3, 7, 64})
     for (size_t max_line : {8, 1 << 20}) EXPECT_EQ(lines_of(data, chunk, max_line), want) << chunk;
+  // A last line without its end, longer than what came before it in the buffer.
+  for (size_t chunk : {1, 4, 64})
+    EXPECT_EQ(lines_of("a\n0.4124564,0.2126729", chunk, 1 << 20),
+              (std::vector<std::string>{"a", "0.4124564,0.2126729"}))
+        << chunk;
   EXPECT_EQ(lines_of("x\n", 1, 8), std::vector<std::string>{"x"});
   EXPECT_TRUE(lines_of("", 1, 8).empty());
 }
@@ -41,6 +46,11 @@ TEST(LineReader, CutsALongLineAndSkipsItsRest) {
     EXPECT_EQ(lines_of("0123456789abc\nxy\n0123456789", chunk, 8, &cut),
               (std::vector<std::string>{"01234567", "xy", "01234567"}));
     EXPECT_EQ(cut, (std::vector<bool>{true, false, true}));
+    // A line of just the limit is whole, whatever its end.
+    cut.clear();
+    EXPECT_EQ(lines_of("01234567\n01234567\r\n0123456\r8\r\n01234567", chunk, 8, &cut),
+              (std::vector<std::string>{"01234567", "01234567", "0123456\r", "01234567"}));
+    EXPECT_EQ(cut, (std::vector<bool>{false, false, true, false}));
   }
 }
 
@@ -158,6 +168,18 @@ TEST(Rows, ABadRowIsNaNWithItsReason) {
   EXPECT_EQ(allowed.problems[1], "");
   EXPECT_TRUE(std::isnan(allowed.rows[1][2]));
   EXPECT_EQ(allowed.rows[2][2], INFINITY);
+}
+
+TEST(Rows, ALineOverTheLimitIsABadRowAndTheNextIsRead) {
+  const size_t limit = 1 << 20;  // the RowReader's
+  const std::string pad(limit - 5, ' ');
+  const std::string data = "1 2 3" + pad + "\n1 2 3" + pad + "\r\n1 2 3" + pad + " \n4 5 6";
+  for (size_t chunk : {4096, 1 << 20}) {
+    const Read r = read_all(data, {"X", "Y", "Z"}, false, chunk);
+    EXPECT_EQ(r.problems,
+              (std::vector<std::string>{"", "", "the line is longer than 1048576 bytes", ""}));
+    EXPECT_EQ(r.rows[3], (std::vector<double>{4, 5, 6}));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,328 @@
+// libFuzzer target over the tool's input unit (tools/src/input.h): the line
+// reader, the row reader and the number parser on the bytes of a file. The
+// first two bytes choose the columns the rows must give, the label column,
+// whether non-finite values are allowed, the size of the reads, the line
+// limit of the line reader, and whether the file is the rest of the input or
+// the rest repeated past 64 KiB (the reader's first buffer), for the line
+// reader only.
+//
+// Checked, not only survived:
+// - the lines are those of the file read whole, split after each '\n',
+//   without the '\r' before it, a line longer than the limit cut there,
+//   whatever the sizes of the reads;
+// - every line that is not blank, a comment or the header gives exactly one
+//   row or one bad row, at its line number: a row holds the numbers of its
+//   columns, a bad row NaN and a problem naming the field or the field
+//   count; a header without a column the rows need is an error naming it;
+// - a field that reads as a number holds the bits strtod gives for it, and
+//   a field that strtod reads whole reads as a number;
+// - fields lie within their line and hold no separator unless quoted;
+// - messages show no control character and only well-formed UTF-8;
+// - no read asks for 0 bytes or comes after the end of the input, and the
+//   file is a heap allocation of exactly its size, so AddressSanitizer sees
+//   any read past it.
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz.h"
+#include "input.h"
+
+#define CHECK(cond) TW_FUZZ_CHECK(cond)
+
+namespace {
+
+constexpr size_t kRowLineLimit = 1 << 20;  // the RowReader's
+constexpr std::string_view kSpace = " \t\r\v\f";
+
+struct Config {
+  std::vector<std::string> names;
+  std::string label;
+  bool allow_nonfinite;
+  size_t chunk;     // bytes a read at most
+  size_t max_line;  // of the line reader's own check
+  bool repeat;      // the file past 64 KiB
+};
+
+Config configure(uint8_t a, uint8_t b) {
+  static const std::vector<std::string> kNames[] = {
+      {"X", "Y", "Z"}, {"L", "a", "b"}, {"x", "y"}, {"T"}};
+  static const size_t kChunks[] = {SIZE_MAX, 1, 2, 3, 5, 16, 255, 4096};
+  static const size_t kMaxLines[] = {1, 2, 3, 4, 8, 17, 64, kRowLineLimit};
+  Config c{kNames[a & 3],  a & 8 ? "name" : "",     (a & 4) != 0,
+           kChunks[b & 7], kMaxLines[(b >> 3) & 7], (b & 0x40) != 0};
+  if (c.repeat) c.chunk = std::max<size_t>(c.chunk, 4096);  // as a file is read; to run fast
+  return c;
+}
+
+// The text, repeated when asked, in an allocation of exactly its size.
+std::string_view file_of(std::string_view text, bool repeat, std::unique_ptr<char[]>& store) {
+  const size_t times = repeat && !text.empty() ? (1 << 16) / text.size() + 2 : 1;
+  store.reset(new char[text.size() * times]);
+  for (size_t k = 0; k < times; ++k) std::memcpy(&store[k * text.size()], text.data(), text.size());
+  return {store.get(), text.size() * times};
+}
+
+// A buffer in memory that checks how it is read.
+class CheckedSource : public tool::ByteSource {
+ public:
+  CheckedSource(std::string_view data, size_t chunk) : inner_(data, chunk) {}
+  size_t read(char* buf, size_t n) override {
+    CHECK(n > 0);
+    CHECK(!ended_);
+    const size_t k = inner_.read(buf, n);
+    ended_ = k == 0;
+    return k;
+  }
+
+ private:
+  tool::MemorySource inner_;
+  bool ended_ = false;
+};
+
+bool starts_with(std::string_view s, std::string_view prefix) {
+  return s.substr(0, prefix.size()) == prefix;
+}
+
+std::string utf8(unsigned cp) {
+  std::string s;
+  if (cp < 0x80) return s += static_cast<char>(cp), s;
+  const int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : 3;
+  const unsigned lead[] = {0, 0xC0, 0xE0, 0xF0};
+  s += static_cast<char>(lead[extra] | (cp >> (6 * extra)));
+  for (int k = extra - 1; k >= 0; --k) s += static_cast<char>(0x80 | ((cp >> (6 * k)) & 0x3F));
+  return s;
+}
+
+// What a terminal may be shown: no control character (C0, DEL, C1), and
+// only UTF-8 sequences that encode the code point utf8_sequence reads.
+void check_shown(std::string_view msg) {
+  for (size_t i = 0; i < msg.size();) {
+    const auto c = static_cast<unsigned char>(msg[i]);
+    CHECK(c >= 0x20 && c != 0x7F);
+    unsigned cp = c;
+    const size_t len = c < 0x80 ? 1 : tool::utf8_sequence(msg.substr(i), cp);
+    CHECK(len > 0 && (c < 0x80 || cp >= 0xA0));
+    CHECK(cp <= 0x10FFFF && (cp < 0xD800 || cp >= 0xE000));
+    CHECK(msg.substr(i, len) == utf8(cp));
+    i += len;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+struct Line {
+  std::string_view text;
+  bool cut;
+};
+
+// The lines of the file read whole.
+std::vector<Line> lines_of(std::string_view file, size_t max_line) {
+  std::vector<Line> lines;
+  while (!file.empty()) {
+    const size_t nl = file.find('\n');
+    std::string_view text = file.substr(0, nl);
+    file.remove_prefix(nl == file.npos ? file.size() : nl + 1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const bool cut = text.size() > max_line;
+    lines.push_back({cut ? text.substr(0, max_line) : text, cut});
+  }
+  return lines;
+}
+
+void check_lines(std::string_view file, const Config& c) {
+  const std::vector<Line> want = lines_of(file, c.max_line);
+  CheckedSource src(file, c.chunk);
+  tool::LineReader reader(src, c.max_line);
+  std::string_view line;
+  for (size_t i = 0; i < want.size(); ++i) {
+    CHECK(reader.next(line));
+    CHECK(reader.number() == i + 1);
+    CHECK(line == want[i].text);
+    CHECK(reader.cut() == want[i].cut);
+  }
+  CHECK(!reader.next(line));
+  CHECK(!reader.next(line));
+}
+
+// ---------------------------------------------------------------------------
+// Fields and numbers
+
+void check_fields(std::string_view line, const std::vector<std::string_view>& fields) {
+  const char* end = line.data() + line.size();
+  const char* at = line.data();  // end of the last field
+  for (const auto f : fields) {
+    if (f.empty()) continue;  // of two commas; may point anywhere
+    CHECK(f.data() >= at && f.data() + f.size() <= end);
+    CHECK(std::string_view(at, f.data() - at).find_first_not_of(",\" \t\r\v\f") == f.npos);
+    const bool quoted = f.data() > line.data() && f.data()[-1] == '"' &&
+                        f.data() + f.size() < end && f.data()[f.size()] == '"';
+    if (!quoted) CHECK(f.find_first_of(", \t\r\v\f") == f.npos);
+    at = f.data() + f.size();
+  }
+  CHECK(std::string_view(at, end - at).find_first_not_of(",\" \t\r\v\f") == line.npos);
+}
+
+// The number a field reads as: strtod's, which reads the whole field.
+void check_number(std::string_view field) {
+  double v = 0;
+  const tool::Number kind = tool::parse_number(field, v);
+  const std::string s(field);
+  char* end = nullptr;
+  errno = 0;
+  const double ref = std::strtod(s.c_str(), &end);
+  const bool whole = !s.empty() && end == s.c_str() + s.size();
+  if (kind == tool::Number::not_a_number) {
+    CHECK(!whole || kSpace.find(s[0]) != kSpace.npos);  // strtod skips leading space
+    return;
+  }
+  CHECK(whole);
+  CHECK(std::memcmp(&v, &ref, sizeof v) == 0 || (std::isnan(v) && std::isnan(ref)));
+  const bool overflow = std::isinf(ref) && errno == ERANGE;
+  CHECK(kind == (std::isfinite(v) ? tool::Number::finite
+                 : overflow       ? tool::Number::out_of_range
+                                  : tool::Number::nonfinite));
+  CHECK(tool::shown(field).size() <= 2 + 6 * 32 + 32);
+  check_shown(tool::shown(field));
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+bool blank_or_comment(std::string_view line) {
+  const size_t i = line.find_first_not_of(kSpace);
+  return i == line.npos || line[i] == '#';
+}
+
+bool is_number(std::string_view field) {
+  double v;
+  return tool::parse_number(field, v) != tool::Number::not_a_number;
+}
+
+// The header's field for `name`, with or without a trailing star; SIZE_MAX
+// when it has none.
+size_t column(const std::vector<std::string_view>& header, const std::string& name) {
+  for (size_t i = 0; i < header.size(); ++i)
+    if (header[i] == name || header[i] == name + "*") return i;
+  return SIZE_MAX;
+}
+
+struct Header {
+  size_t width = 0;  // 0: none
+  std::vector<size_t> columns;
+  size_t label = SIZE_MAX;
+};
+
+// The problem of a data line, "" for a row, and its values.
+std::string expect_row(const std::vector<std::string_view>& fields, const Header& h,
+                       const Config& c, std::vector<double>& values) {
+  if (fields.size() != (h.width ? h.width : c.names.size())) return "expected ";
+  for (size_t k = 0; k < c.names.size(); ++k) {
+    const tool::Number kind = tool::parse_number(fields[h.width ? h.columns[k] : k], values[k]);
+    if (kind == tool::Number::not_a_number || (kind != tool::Number::finite && !c.allow_nonfinite))
+      return c.names[k] + ": ";
+  }
+  return "";
+}
+
+void check_row(tool::RowReader& reader, size_t line, const std::string& problem,
+               const std::vector<double>& values, std::string_view label) {
+  const tool::RowReader::Result r = reader.next();
+  CHECK(r == (problem.empty() ? tool::RowReader::row : tool::RowReader::bad_row));
+  CHECK(reader.line() == line);
+  for (size_t k = 0; k < values.size(); ++k) {
+    const double v = reader.values()[k];
+    if (r == tool::RowReader::row)
+      CHECK(std::memcmp(&v, &values[k], sizeof v) == 0 || (std::isnan(v) && std::isnan(values[k])));
+    else
+      CHECK(std::isnan(v));
+  }
+  if (r == tool::RowReader::row) {
+    CHECK(reader.label() == label);
+    return;
+  }
+  CHECK(starts_with(reader.problem(), problem));
+  CHECK(reader.problem().size() > problem.size());
+  check_shown(reader.problem());
+}
+
+// Reads the header; false, having checked the error, when it lacks a column.
+bool check_header(tool::RowReader& reader, size_t line, const std::vector<std::string_view>& fields,
+                  const Config& c, Header& h) {
+  h.width = fields.size();
+  for (const auto& name : c.names) {
+    h.columns.push_back(column(fields, name));
+    if (h.columns.back() != SIZE_MAX) continue;
+    bool thrown = false;
+    try {
+      reader.next();
+    } catch (const tool::InputError& e) {
+      thrown = true;
+      CHECK(starts_with(
+          e.what(), "line " + std::to_string(line) + ": the header has no column " + name + " "));
+      check_shown(e.what());
+    }
+    CHECK(thrown);
+    return false;
+  }
+  if (!c.label.empty()) h.label = column(fields, c.label);
+  return true;
+}
+
+void check_rows(std::string_view file, const Config& c) {
+  CheckedSource src(file, c.chunk);
+  tool::RowReader reader(src, c.names, c.allow_nonfinite, c.label);
+  const std::vector<Line> lines = lines_of(file, kRowLineLimit);
+  std::vector<std::string_view> fields;
+  std::vector<double> values(c.names.size());
+  Header header;
+  bool first = true;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string_view text = lines[i].text;
+    if (i == 0 && starts_with(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (lines[i].cut) {
+      first = false;
+      check_row(reader, i + 1, "the line is longer than ", values, {});
+      continue;
+    }
+    if (blank_or_comment(text)) continue;
+    tool::split_fields(text, fields);
+    check_fields(text, fields);
+    for (const auto f : fields) check_number(f);
+    if (first) {
+      first = false;
+      bool numbers = false;
+      for (const auto f : fields) numbers = numbers || is_number(f);
+      if (!numbers) {
+        if (!check_header(reader, i + 1, fields, c, header)) return;
+        continue;
+      }
+    }
+    const std::string problem = expect_row(fields, header, c, values);
+    check_row(reader, i + 1, problem, values,
+              header.label < fields.size() ? fields[header.label] : std::string_view());
+  }
+  CHECK(reader.next() == tool::RowReader::end);
+  CHECK(reader.next() == tool::RowReader::end);
+}
+
+}  // namespace
+
+const tw_fuzz::Target tw_fuzz::kTarget = {nullptr, nullptr};
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const Config c = configure(data[0], data[1]);
+  std::unique_ptr<char[]> store;
+  const std::string_view file =
+      file_of({reinterpret_cast<const char*>(data) + 2, size - 2}, c.repeat, store);
+  check_lines(file, c);
+  if (!c.repeat) check_rows(file, c);  // the rows' checks on a repeated file would be slow
+  return 0;
+}
