@@ -9,13 +9,10 @@ reference side (lcms, kernel) names what it runs in its label.
 """
 import json
 import os
-import re
 import sys
 import tomllib
 
-# Sections that other benchmarks write into the same file, between
-# "<!-- NAME: ... -->" and "<!-- /NAME -->": kept as they are.
-KEPT_SECTION = re.compile(r"<!-- ([a-z-]+): .*?-->.*?<!-- /\1 -->\n?", re.S)
+from sections import kept_sections
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "targets.toml"), "rb") as f:
     TARGETS = tomllib.load(f)
@@ -101,9 +98,7 @@ def main():
         if kn is not None and lc is not None:
             rows.append("| ↳ `{}` | | | | {} | {} | {} | {} | | |".format(
                 op, kn_name, fmt(kn), rfmt(ratio(tw, kn)), rfmt(ratio(fl, kn))))
-    kept = ""
-    if os.path.exists(out_path):
-        kept = "".join(m.group(0) for m in KEPT_SECTION.finditer(open(out_path).read()))
+    kept = kept_sections(out_path)
     with open(out_path, "w") as out:
         out.write("# Benchmark results\n\n")
         out.write("Written by `bash bench/run.sh` (do not edit the tables by hand; the analysis at "

@@ -29,7 +29,9 @@ import numpy as np
 
 import tintwell
 
-BEGIN, END = "<!-- python-benchmark: written by bench/python/run.sh -->", "<!-- /python-benchmark -->"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from sections import write_section  # noqa: E402
+
 WHITE = np.array([0.95047, 1.0, 1.08883])
 
 
@@ -225,7 +227,7 @@ def load_average():
 
 def report(n, reps, vs_c, scale, counts, peer_rows, cluster, started):
     top = counts[-1]
-    lines = [BEGIN, "", "## Python package (`python/`)", "",
+    lines = ["## Python package (`python/`)", "",
              f"Written by `bash bench/python/run.sh` on {started[0]}: {machine(started[1])}.", "",
              f"- {n:,} varied inputs per function (sRGB colours with one in eight dark, pairs half "
              "near and half far, temperatures over both loci weighted by their widths), "
@@ -265,7 +267,7 @@ def report(n, reps, vs_c, scale, counts, peer_rows, cluster, started):
     for chunk, rate in chunks:
         lines.append(f"| {chunk:,} | {rate:,.0f} | {rate / single:.2f} |")
     lines += ["", f"Load at the end: {load_average()}. Missed in this run: "
-              + ("; ".join(missed) if missed else "none") + ".", "", NOTES, "", END]
+              + ("; ".join(missed) if missed else "none") + ".", "", NOTES]
     return "\n".join(lines) + "\n"
 
 
@@ -293,16 +295,6 @@ Notes that hold from run to run:
   conversion, blocks of 125,000 keep both workers busy."""
 
 
-def write_section(path, section):
-    text = open(path).read() if os.path.exists(path) else ""
-    if BEGIN in text and END in text:
-        text = text[:text.index(BEGIN)] + section + text[text.index(END) + len(END) + 1:]
-    else:
-        text = text.rstrip("\n") + "\n\n" + section
-    with open(path, "w") as f:
-        f.write(text)
-
-
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("c_loop")
@@ -323,7 +315,7 @@ def main():
                      dask_cluster(XYZ, a.reps), started)
     print(section)
     if a.write:
-        write_section(a.write, section)
+        write_section(a.write, "python-benchmark", "bench/python/run.sh", section)
 
 
 if __name__ == "__main__":

@@ -25,6 +25,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from sections import write_section  # noqa: E402
+
 SECTION = "## The `tintwell` tool"
 TERMINAL = "`convert xyz lab -f csv`, twice the rows, standard error a terminal (progress line)"
 
@@ -196,21 +199,6 @@ def section(results, rows, jch_rows, reps, about):
     return "\n".join(lines)
 
 
-def write_section(path, text):
-    old = open(path).read() if os.path.exists(path) else ""
-    start = old.find(SECTION)
-    if start < 0:
-        new = old.rstrip("\n") + "\n\n" + text
-    else:
-        # To the next section, or to a comment that heads another one.
-        ends = [e for e in (old.find("\n## ", start + len(SECTION)),
-                            old.find("\n<!--", start + len(SECTION))) if e >= 0]
-        end = min(ends) if ends else -1
-        new = old[:start] + text + ("\n" + old[end + 1:] if end >= 0 else "")
-    with open(path, "w") as f:
-        f.write(new.rstrip("\n") + "\n")
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("build")
@@ -244,7 +232,8 @@ def main():
         t = statistics.median(times)
         print(f"{name:55} {n:8} rows {t:7.3f} s {n / t:12,.0f} rows/s {max(peaks) / 1024:6.1f} MiB")
     if args.results:
-        write_section(args.results, section(results, rows, jch_rows, args.reps, about))
+        write_section(args.results, "tool-benchmark", "bench/tool/run.sh",
+                      section(results, rows, jch_rows, args.reps, about))
         print(f"wrote the section of {args.results}")
 
 

@@ -7,11 +7,11 @@
 # - a top-level configure with the tests on must stop with one message naming
 #   the Debian package and the option.
 hide=(-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_CLI11=ON
-  -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
   -DCMAKE_DISABLE_FIND_PACKAGE_Python3=ON -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON)
 b=$TINTWELL_BUILD_ROOT/subproject
 rm -rf "$b"
-cmake -S "$TINTWELL_ROOT/examples/subproject" -B "$b/host" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$TINTWELL_ROOT/examples/subproject" -B "$b/host" -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli \
   "${hide[@]}" >/dev/null
 cmake --build "$b/host" -j"$TINTWELL_JOBS" >/dev/null
 "$b/host/host_c"
@@ -19,7 +19,7 @@ extra=$(cmake --build "$b/host" --target help | grep -E 'tintwell_(cli|api_tests
 [ -z "$extra" ] || { echo "add_subdirectory built more than the library: $extra"; exit 1; }
 
 PKG_CONFIG_LIBDIR=/nonexistent cmake -S "$TINTWELL_ROOT" -B "$b/bare" -DTINTWELL_TESTS=OFF \
-  -DTINTWELL_TOOLS=OFF "${hide[@]}" >/dev/null
+  -DTINTWELL_TOOLS=OFF --no-warn-unused-cli "${hide[@]}" >/dev/null
 cmake --build "$b/bare" -j"$TINTWELL_JOBS" --target tintwell >/dev/null
 echo "library alone: configured and built without the test and tool dependencies"
 

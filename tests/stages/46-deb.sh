@@ -4,9 +4,8 @@
 # and removed again.
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
-ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  libcli11-dev nlohmann-json3-dev doxygen dh-python python3-dev python3-setuptools pybind11-dev \
-  python3-pybind11 python3-numpy python3-pytest
+# (tw_debs installs the build dependencies debian/control names.)
+ensure_packages lintian git pkg-config python3-pytest
 arch=$(dpkg --print-architecture)
 ma=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 # The test suite has its own stages; the package build does not run it again.
@@ -80,13 +79,7 @@ CC=gcc CXX=g++ tw_configure release
 tw_build release tintwell_bits >/dev/null
 bits=$TINTWELL_BUILD_ROOT/release/tests/tintwell_bits
 "$bits" >"$stage/bits-release.txt"
-LD_PRELOAD=$libdir/libtintwell.so.1 LD_DEBUG=files "$bits" >"$stage/bits-deb.txt" \
-  2>"$stage/bits-deb.log"
-if ! grep -q "file=$libdir/libtintwell.so.1 .*generating link map" "$stage/bits-deb.log" ||
-  grep -q "file=$TINTWELL_BUILD_ROOT/.*generating link map" "$stage/bits-deb.log"; then
-  echo "tintwell_bits did not run on the packaged library"
-  exit 1
-fi
+tw_run_on "$libdir/libtintwell.so.1" "$stage/bits-deb.txt" "$bits"
 cmp -s "$stage/bits-release.txt" "$stage/bits-deb.txt" \
   || { echo "the packaged library's results differ from the release build's"; exit 1; }
 echo "packaged library: the $(wc -l <"$stage/bits-deb.txt") fixed calls give the release build's bits"

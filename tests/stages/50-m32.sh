@@ -76,8 +76,7 @@ fi
 # ones: Multi-Arch: same.
 # shellcheck source=deb.sh
 . "$TINTWELL_ROOT/tests/stages/deb.sh"
-ensure_packages build-essential debhelper dpkg-dev lintian git pkg-config \
-  binutils-i686-linux-gnu libcli11-dev nlohmann-json3-dev doxygen
+ensure_packages lintian git pkg-config binutils-i686-linux-gnu
 tw_debs i386 cross,nocheck,nopython,pkg.tintwell.notools
 debs32=("${TW_DEBS[@]}")
 [ ${#debs32[@]} -eq 3 ] || { echo "unexpected i386 packages: ${debs32[*]}"; exit 1; }
@@ -104,13 +103,8 @@ file -L "$stage/hosts32/pc_host_c" | grep -q "ELF 32-bit" || { echo "the 32-bit 
 echo "32-bit example hosts built and run against the installed libtintwell-dev:i386"
 # The packaged 32-bit library gives the 64-bit build's bits, like the one
 # compared above (with the same libm stand-in).
-LD_PRELOAD="$lib32/libtintwell.so.1 $b/tintwell/tests/libtintwell_detmath.so" LD_DEBUG=files \
-  "$b/tintwell/tests/tintwell_bits" >"$cmp_dir/32-deb.txt" 2>"$cmp_dir/32-deb.log"
-if ! grep -q "file=$lib32/libtintwell.so.1 .*generating link map" "$cmp_dir/32-deb.log" ||
-  grep -q "file=$b/.*libtintwell.so.*generating link map" "$cmp_dir/32-deb.log"; then
-  echo "tintwell_bits did not run on the packaged 32-bit library"
-  exit 1
-fi
+tw_run_on "$lib32/libtintwell.so.1" "$cmp_dir/32-deb.txt" "$b/tintwell/tests/tintwell_bits" \
+  "$b/tintwell/tests/libtintwell_detmath.so"
 if ! cmp -s "$cmp_dir/64.txt" "$cmp_dir/32-deb.txt"; then
   echo "the packaged 32-bit library's results differ from the 64-bit build's"
   exit 1

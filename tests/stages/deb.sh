@@ -15,6 +15,7 @@ tw_debs() {
   done)
   stamp="$profiles $(cd "$TINTWELL_ROOT" && tr '\n' '\0' <<<"$files" | xargs -0 sha256sum | sha256sum)"
   if [ "$(cat "$out/stamp" 2>/dev/null)" != "$stamp" ]; then
+    tw_deb_build_deps "$arch" "$profiles"
     rm -rf "$out"
     mkdir -p "$out/src"
     (cd "$TINTWELL_ROOT" && tar -cf - -T - <<<"$files") | tar -xf - -C "$out/src"
@@ -42,6 +43,22 @@ tw_debs() {
   fi
   TW_DEBS=("$out"/*.deb)
   echo "built for $arch: $(for d in "${TW_DEBS[@]}"; do basename "$d"; done | paste -sd' ')"
+}
+
+# tw_deb_build_deps ARCH PROFILES: installs the build dependencies that
+# debian/control names for them, when any is missing. (A cross build's are
+# the build tools alone; apt's cross build-dep would bring the i686 cross
+# compilers, which conflict with g++-multilib.)
+tw_deb_build_deps() {
+  ensure_packages build-essential dpkg-dev debhelper cmake
+  [ "$1" = "$(dpkg --print-architecture)" ] || return 0
+  (cd "$TINTWELL_ROOT" && dpkg-checkbuilddeps -P"$2") >/dev/null 2>&1 && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing the build dependencies of debian/control ($2)"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq --no-install-recommends \
+    -P"$2" "$TINTWELL_ROOT" >/dev/null
 }
 
 # tw_lintian DEB...: lintian must report no error, no warning and no
@@ -126,4 +143,19 @@ tw_deb_remove() {
     [ -z "$left" ] || { echo "dpkg -r left behind: $left"; return 1; }
   fi
   echo "removed: $* (nothing left behind)"
+}
+
+# tw_run_on LIB OUT PROGRAM [PRELOAD...]: runs PROGRAM with the library LIB
+# preloaded in place of the libtintwell it was linked with (and the other
+# PRELOAD objects), its output to OUT, and checks that LIB is the only
+# libtintwell it loaded.
+tw_run_on() {
+  local lib=$1 out=$2 prog=$3
+  shift 3
+  LD_PRELOAD="$lib${*:+ $*}" LD_DEBUG=files "$prog" >"$out" 2>"$out.ld"
+  if ! grep -q "file=$lib .*generating link map" "$out.ld" ||
+    [ "$(grep -c 'file=[^ ]*/libtintwell\.so[^ ]* .*generating link map' "$out.ld")" -ne 1 ]; then
+    echo "$prog did not run on $lib alone"
+    return 1
+  fi
 }

@@ -24,6 +24,13 @@ const double kObserver[][4] = {
 #include "cie1931_2deg.inc"
 };
 
+// Planckian chromaticities from 1000 K to 25000 K: temperature, x, y, as the
+// library's Planck routine gives them (data/planckian_locus_1931_2deg.csv;
+// Colour_tmp2xy gives the same from 2000 K to 3499 K).
+const double kPlanckianXy[][3] = {
+#include "planckian_locus.inc"
+};
+
 const char* const kPalette[] = {"#d62728", "#1f77b4", "#2ca02c", "#9467bd",
                                 "#ff7f0e", "#8c564b", "#e377c2", "#17becf"};
 const char* colour_of(size_t i) {
@@ -43,7 +50,7 @@ std::string tint(const char* hex, double white) {
   return out;
 }
 
-// The library's chromaticity of T (Planckian 2000-3499 K, daylight
+// The library's chromaticity of T through Colour_tmp2xy (Planckian 2000-3499 K, daylight
 // 4000-25000 K); false outside.
 bool library_xy(double T, Point& p) {
   colour in = zero_colour(), out = zero_colour();
@@ -196,42 +203,48 @@ void spectral_locus(Svg& svg, const Axes& ax, Layout& layout, const std::vector<
   svg.close_group();
 }
 
-// A locus of colour temperatures as the library gives them, with ticks.
+// A locus of colour temperatures: its samples in order (kelvins, xy), with ticks.
 struct TemperatureLocus {
   const char* id;
-  double from, to, step;  // kelvins
+  std::vector<std::pair<double, Point>> samples;
   std::vector<double> ticks;
   const char* style;
-  // Its chromaticities as the library gives them, mapped.
   std::vector<Point> points(const Axes& ax) const {
     std::vector<Point> xy;
-    Point p;
-    for (double T = from; T <= to; T += step)
-      if (library_xy(T, p)) xy.push_back(ax.map(p.first, p.second));
+    for (const auto& s : samples) xy.push_back(ax.map(s.second.first, s.second.second));
     return xy;
   }
 };
 
-const TemperatureLocus kPlanckian = {"planckian-locus",
-                                     2000,
-                                     3499,
-                                     25,
-                                     {2000, 2500, 3000},
-                                     "stroke=\"#606060\" stroke-width=\"1.2\""};
-const TemperatureLocus kDaylight = {"daylight-locus",
-                                    4000,
-                                    25000,
-                                    250,
-                                    {4000, 5000, 6500, 10000, 25000},
-                                    "stroke=\"#606060\" stroke-dasharray=\"4 3\""};
+TemperatureLocus planckian_locus() {
+  TemperatureLocus l{"planckian-locus",
+                     {},
+                     {1000, 1500, 2000, 3000, 4000, 6500, 10000},
+                     "stroke=\"#606060\" stroke-width=\"1.2\""};
+  for (const auto& row : kPlanckianXy) l.samples.push_back({row[0], {row[1], row[2]}});
+  return l;
+}
+
+TemperatureLocus daylight_locus() {
+  TemperatureLocus l{"daylight-locus",
+                     {},
+                     {4000, 5000, 6500, 10000, 25000},
+                     "stroke=\"#606060\" stroke-dasharray=\"4 3\""};
+  Point p;
+  for (double T = 4000; T <= 25000; T += 250)
+    if (library_xy(T, p)) l.samples.push_back({T, p});
+  return l;
+}
 
 void temperature_locus(Svg& svg, const Axes& ax, Layout& layout, const TemperatureLocus& l) {
   svg.open_group(l.id);
   svg.polyline(l.points(ax), "fill=\"none\" " + std::string(l.style));
-  const double step = l.step;
   for (double T : l.ticks) {
-    Point p, q;
-    if (!library_xy(T, p) || !(library_xy(T + step, q) || library_xy(T - step, q))) continue;
+    size_t i = 0;
+    while (i < l.samples.size() && l.samples[i].first != T) ++i;
+    if (i == l.samples.size() || l.samples.size() < 2) continue;
+    const Point p = l.samples[i].second;
+    const Point q = l.samples[i + 1 < l.samples.size() ? i + 1 : i - 1].second;
     const Point a = ax.map(p.first, p.second), b = ax.map(q.first, q.second);
     Point n = unit(-(b.second - a.second), b.first - a.first);
     if (n.second > 0) n = {-n.first, -n.second};  // above the locus first
@@ -416,7 +429,7 @@ void plot_chromaticity(Context& ctx, const ChromaticityOptions& o) {
   if (o.fill) spectral_fill(svg, ax, locus);
   std::vector<LegendEntry> entries = {
       {"Spectral locus (CIE 1931 2\xC2\xB0)", "stroke=\"black\" stroke-width=\"1.5\"", false},
-      {"Planckian locus, 2000 to 3499 K", "stroke=\"#606060\" stroke-width=\"1.2\"", false},
+      {"Planckian locus, 1000 to 25000 K", "stroke=\"#606060\" stroke-width=\"1.2\"", false},
       {"CIE daylight locus, 4000 to 25000 K", "stroke=\"#606060\" stroke-dasharray=\"4 3\"",
        false}};
   draw_gamuts(svg, ax, g, o.fill, entries);
@@ -431,16 +444,17 @@ void plot_chromaticity(Context& ctx, const ChromaticityOptions& o) {
   layout.avoid(legend_box(entries, legend_at.first, legend_at.second));
   layout.avoid(mapped(ax, locus), true);
   for (const auto& x : g) layout.avoid(mapped(ax, x.triangle()), true);
-  layout.avoid(kPlanckian.points(ax));
-  layout.avoid(kDaylight.points(ax));
+  const TemperatureLocus planckian = planckian_locus(), daylight = daylight_locus();
+  layout.avoid(planckian.points(ax));
+  layout.avoid(daylight.points(ax));
   draw_whites(svg, ax, layout, g);
   for (const auto& m : points) {  // the markers draw_points makes
     const Point c = ax.map(m.xy.first, m.xy.second);
     layout.avoid(Box{c.first - 4, c.second - 4, c.first + 4, c.second + 4});
   }
   spectral_locus(svg, ax, layout, locus);
-  temperature_locus(svg, ax, layout, kPlanckian);
-  temperature_locus(svg, ax, layout, kDaylight);
+  temperature_locus(svg, ax, layout, planckian);
+  temperature_locus(svg, ax, layout, daylight);
   draw_points(svg, ax, layout, points, o.label);
   legend(svg, entries, legend_at.first, legend_at.second);
   OutFile file(o.file);
@@ -527,8 +541,9 @@ void add_plot(CLI::App& app, Context& ctx) {
                    "Write to FILE (complete, or not at all) instead of standard output")
       ->type_name("FILE");
   chroma->footer(
-      "The loci are the library's: Planckian from 2000 K to 3499 K, CIE daylight from 4000 K to "
-      "25000 K; the spectral locus is the CIE 1931 observer.\n\n"
+      "The loci are the library's: Planckian from 1000 K to 25000 K (its Planck routine, through "
+      "data/planckian_locus_1931_2deg.csv), CIE daylight from 4000 K to 25000 K; the spectral "
+      "locus is the CIE 1931 observer.\n\n"
       "Examples:\n  tintwell plot chromaticity -o gamut.svg\n"
       "  tintwell plot chromaticity --fill -s bt709,bt2020 -o gamut.svg\n"
       "  tintwell plot chromaticity --label --points < measured-xy.csv > gamut.svg");

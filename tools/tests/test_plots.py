@@ -89,7 +89,8 @@ class Chromaticity(unittest.TestCase):
         locus = polygon_points(group(root, "spectral-locus").find(SVG + "polygon"))
         self.assertEqual(len(locus), 401)
         self.assertIn("520", [t.text for t in group(root, "spectral-locus").iter(SVG + "text")])
-        for gid, ticks in [("planckian-locus", ["2000 K", "2500 K", "3000 K"]),
+        for gid, ticks in [("planckian-locus",
+                            ["1000 K", "1500 K", "2000 K", "3000 K", "4000 K", "6500 K", "10000 K"]),
                            ("daylight-locus", ["4000 K", "5000 K", "6500 K", "10000 K", "25000 K"])]:
             g = group(root, gid)
             self.assertGreater(len(polygon_points(g.find(SVG + "polyline"))), 20)
