@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -79,7 +81,7 @@ struct Failure {
 };
 
 // Hands out the chunks of [0, n) in order to any number of threads, and
-// counts the chunks finished (where a progress report would read).
+// counts the chunks finished (where a progress report reads).
 class ChunkQueue {
  public:
   ChunkQueue(size_t n, size_t chunk) : n_(n), chunk_(chunk) {}
@@ -89,9 +91,14 @@ class ChunkQueue {
     end = std::min(n_, begin + chunk_);
     return true;
   }
-  void finish() { finished_.fetch_add(1, std::memory_order_relaxed); }
+  // True for the last chunk.
+  bool finish() { return finished_.fetch_add(1, std::memory_order_relaxed) + 1 == chunks(); }
   size_t finished() const { return finished_.load(std::memory_order_relaxed); }
   size_t chunks() const { return (n_ + chunk_ - 1) / chunk_; }
+  // Elements done, at most a chunk's worth too many while the last runs.
+  size_t done() const { return std::min(n_, finished() * chunk_); }
+  // Hands out no more chunks; those taken run to their end.
+  void cancel() { next_.store(n_, std::memory_order_relaxed); }
 
  private:
   const size_t n_, chunk_;
@@ -120,6 +127,19 @@ class Job {
   }
   Failure failure() const { return failure_; }
 
+  // Marks a chunk finished; the last one wakes wait_for_end.
+  void finish_chunk() {
+    if (!queue.finish()) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    ended_ = true;
+    end_.notify_all();
+  }
+  // Waits until every chunk is finished, or for `timeout`; true when they are.
+  bool wait_for_end(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return end_.wait_for(lock, timeout, [this] { return ended_; });
+  }
+
   const Layout& layout;
   const Context ctx;
   const bool fill_nan;
@@ -129,6 +149,17 @@ class Job {
   std::mutex mutex_;
   Failure failure_;
   std::atomic<size_t> first_{kNoFailure};
+  std::condition_variable end_;
+  bool ended_ = false;
+};
+
+// Told, a few times a second, how many elements of a call are done, by all
+// its threads; returns false to stop the call, whose results are then not
+// wanted.
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+  virtual bool report(size_t done) = 0;
 };
 
 template <class K>
@@ -230,7 +261,7 @@ void work(Job& job) {
   size_t begin, end;
   while (job.queue.take(begin, end)) {
     if (job.wanted(begin)) job.report(run_range<K>(job, begin, end));
-    job.queue.finish();
+    job.finish_chunk();
   }
 }
 
@@ -243,24 +274,38 @@ size_t chunk_size(size_t n, unsigned threads) {
   return std::max(least, share);
 }
 
+// Reports the elements done until the job ends, or cancels it.
+inline void report_until_end(Job& job, Reporter& reporter) {
+  while (!job.wait_for_end(std::chrono::milliseconds(100))) {
+    if (!reporter.report(job.queue.done())) {
+      job.queue.cancel();
+      return;
+    }
+  }
+}
+
 // Runs K over the whole layout on up to `threads` threads (the caller's among
-// them) and returns the first failure. A thread that cannot be started leaves
-// its share to the others.
+// them, unless it reports to `reporter`) and returns the first failure. A
+// thread that cannot be started leaves its share to the others.
 template <class K>
-Failure run(const Layout& layout, const Context& ctx, unsigned threads, bool fill_nan) {
+Failure run(const Layout& layout, const Context& ctx, unsigned threads, bool fill_nan,
+            Reporter* reporter = nullptr) {
   if (layout.size == 0) return {};
   threads = std::max(1u, threads);
   Job job(layout, chunk_size<K>(layout.size, threads), ctx, fill_nan);
-  const size_t helpers = std::min<size_t>(threads, job.queue.chunks()) - 1;
+  const size_t workers = std::min<size_t>(threads, job.queue.chunks());
   std::vector<std::thread> pool;
-  for (size_t t = 0; t < helpers; ++t) {
+  for (size_t t = 0; t < (reporter ? workers : workers - 1); ++t) {
     try {
       pool.emplace_back([&job] { work<K>(job); });
     } catch (const std::system_error&) {
       break;
     }
   }
-  work<K>(job);
+  if (reporter && !pool.empty())
+    report_until_end(job, *reporter);
+  else
+    work<K>(job);
   for (auto& t : pool) t.join();
   return job.failure();
 }

@@ -21,7 +21,7 @@ using namespace tw_py;
 
 namespace {
 
-using Runner = Failure (*)(const Layout&, const Context&, unsigned, bool);
+using Runner = Failure (*)(const Layout&, const Context&, unsigned, bool, Reporter*);
 
 struct Kernel {
   Runner runner;
@@ -101,26 +101,53 @@ Layout layout_of(const Kernel& k, py::array& out, const py::list& operands) {
   return simplify(shape, std::move(ops), static_cast<double*>(out.mutable_data()));
 }
 
+// Hands the elements done to a Python callable, with the GIL; an exception
+// it raises (a KeyboardInterrupt, say) stops the call and is raised from it.
+class CallbackReporter : public Reporter {
+ public:
+  explicit CallbackReporter(py::object callback) : callback_(std::move(callback)) {}
+  bool report(size_t done) override {
+    py::gil_scoped_acquire locked;
+    try {
+      callback_(done);
+      return true;
+    } catch (py::error_already_set& e) {
+      error_ = std::make_unique<py::error_already_set>(std::move(e));
+      return false;
+    }
+  }
+  void raise_if_stopped() {
+    if (error_) throw std::move(*error_);
+  }
+
+ private:
+  py::object callback_;
+  std::unique_ptr<py::error_already_set> error_;
+};
+
 // Runs a kernel with the GIL released; the operands stay alive through the
-// caller's references. Returns None, or (flat index, code) of the first
+// caller's references. `progress` (None, or a callable) is given the elements
+// done a few times a second. Returns None, or (flat index, code) of the first
 // element the library refused.
 py::object run_kernel(const Kernel& k, py::array& out, const py::list& operands, unsigned threads,
-                      bool fill_nan, const Context& ctx) {
+                      bool fill_nan, const Context& ctx, const py::object& progress) {
   const Layout layout = layout_of(k, out, operands);
+  CallbackReporter reporter(progress);
   Failure f;
   {
     py::gil_scoped_release unlocked;
-    f = k.runner(layout, ctx, threads, fill_nan);
+    f = k.runner(layout, ctx, threads, fill_nan, progress.is_none() ? nullptr : &reporter);
   }
+  reporter.raise_if_stopped();
   if (f.index == kNoFailure) return py::none();
   return py::make_tuple(f.index, f.code);
 }
 
 py::object run_named(const std::string& name, py::array out, py::list operands, unsigned threads,
-                     bool fill_nan, int surround) {
+                     bool fill_nan, int surround, py::object progress) {
   Context ctx;
   ctx.surround = static_cast<ciecam02_surround>(surround);
-  return run_kernel(kernel(name), out, operands, threads, fill_nan, ctx);
+  return run_kernel(kernel(name), out, operands, threads, fill_nan, ctx, progress);
 }
 
 // A matrix handle owned by a Python object. Applying it (with the GIL
@@ -175,13 +202,14 @@ class MatrixHandle {
     return py::make_tuple(code, d);
   }
 
-  py::object apply(py::array out, py::list operands, unsigned threads, bool fill_nan) {
+  py::object apply(py::array out, py::list operands, unsigned threads, bool fill_nan,
+                   py::object progress) {
     std::shared_lock<std::shared_mutex> l(lock_, std::defer_lock);
     acquire(l);
     check();
     Context ctx;
     ctx.matrix = h_;
-    return run_kernel(kernel("ConvUsingMatrix"), out, operands, threads, fill_nan, ctx);
+    return run_kernel(kernel("ConvUsingMatrix"), out, operands, threads, fill_nan, ctx, progress);
   }
 
   void release() {
@@ -265,8 +293,10 @@ PYBIND11_MODULE(_core, m) {
 
   m.def("run", &run_named, py::arg("kernel"), py::arg("out"), py::arg("operands"),
         py::arg("threads"), py::arg("fill_nan"), py::arg("surround") = 0,
-        "Runs a kernel over broadcast operands into out; None or (flat index, code) of the first "
-        "refused element.");
+        py::arg("progress") = py::none(),
+        "Runs a kernel over broadcast operands into out, telling progress(elements done) a few "
+        "times a second unless it is None; None or (flat index, code) of the first refused "
+        "element.");
   m.def(
       "kernels",
       [] {
@@ -295,7 +325,7 @@ PYBIND11_MODULE(_core, m) {
       .def("normalize", &MatrixHandle::normalize, py::arg("by_y"))
       .def("value", &MatrixHandle::value, py::arg("row"), py::arg("col"))
       .def("apply", &MatrixHandle::apply, py::arg("out"), py::arg("operands"), py::arg("threads"),
-           py::arg("fill_nan"))
+           py::arg("fill_nan"), py::arg("progress") = py::none())
       .def("release", &MatrixHandle::release)
       .def_property_readonly("released", &MatrixHandle::released);
 

@@ -13,11 +13,12 @@ array([53.23288179, 80.10930953, 67.22006831])
 
 A colour the library refuses raises :class:`TintwellError` (a ValueError)
 naming the result code and the index of the element; ``errors="nan"`` gives
-NaN there instead.
+NaN there instead. ``progress=True`` (or :func:`set_progress`) shows a
+python3-tqdm bar for long calls.
 """
 
 from ._core import __version__
-from ._engine import RESULT_CODES, TintwellError
+from ._engine import RESULT_CODES, TintwellError, get_progress, set_progress
 from ._functions import (CCT_to_xy, CIECAM02_to_XYZ, Lab_to_XYZ, Luv_to_XYZ, Luv_to_Yxy,
                          XYZ_to_CIECAM02, XYZ_to_CIECAM02_JCh, XYZ_to_hab_library_rad,
                          XYZ_to_Lab, XYZ_to_LCHab, XYZ_to_Luv, XYZ_to_uv, XYZ_to_xy, XYZ_to_Yxy,
@@ -27,7 +28,7 @@ from ._matrix import Matrix
 from ._standards import STANDARDS, lstar_table, primaries, tone_table, white_point
 
 __all__ = [
-    "TintwellError", "RESULT_CODES", "__version__",
+    "TintwellError", "RESULT_CODES", "__version__", "set_progress", "get_progress",
     "XYZ_to_xy", "XYZ_to_Yxy", "Yxy_to_XYZ", "judd_vos",
     "XYZ_to_Lab", "XYZ_to_LCHab", "XYZ_to_hab_library_rad", "Lab_to_XYZ",
     "XYZ_to_uv", "xy_to_uv", "uv_to_xy", "XYZ_to_Luv", "Yxy_to_Luv", "Luv_to_XYZ", "Luv_to_Yxy",

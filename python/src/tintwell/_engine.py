@@ -106,13 +106,61 @@ def whole_kelvins(caller, name, T):
                          f"{int(_TMP_LIMIT) - 1}, got {T[bad]!r} at index {bad}")
 
 
-def apply(kernel, func, values, names, errors, threads, run=None, check=None, **options):
+class _Defaults:
+    progress = False
+
+
+def set_progress(enabled: bool) -> bool:
+    """Sets whether the array functions show a progress bar when called
+    without ``progress``, for the whole process; returns the previous setting.
+
+    The bar is python3-tqdm's (``tqdm.auto``: a widget in a notebook, a line
+    on standard error elsewhere); without tqdm there is none. It appears once
+    a call has run for half a second and counts the elements done by all its
+    threads.
+    """
+    if not isinstance(enabled, bool):
+        raise TypeError(f"set_progress: enabled must be True or False, got {enabled!r}")
+    previous, _Defaults.progress = _Defaults.progress, enabled
+    return previous
+
+
+def get_progress() -> bool:
+    """Whether the array functions show a progress bar when called without ``progress``."""
+    return _Defaults.progress
+
+
+# A bar for calls of fewer elements would never be seen; a bar appears once
+# its call has run this many seconds.
+_PROGRESS_LEAST = 1 << 16
+_PROGRESS_DELAY = 0.5
+
+
+def _progress_bar(caller, progress, elements):
+    """A tqdm bar for the call, or None: not asked for, too small, or no tqdm."""
+    if progress is None:
+        progress = _Defaults.progress
+    if not isinstance(progress, bool):
+        raise TypeError(f"{caller}: progress must be None, True or False, got {progress!r}")
+    if not progress or elements < _PROGRESS_LEAST:
+        return None
+    try:
+        from tqdm.auto import tqdm
+    except ImportError:
+        return None
+    return tqdm(total=elements, desc=caller, unit=" elements", unit_scale=True,
+                delay=_PROGRESS_DELAY)
+
+
+def apply(kernel, func, values, names, errors, threads, run=None, check=None, progress=None,
+          **options):
     """Runs `kernel` element by element over the broadcast `values`.
 
     `func` is the public function being called (it names the call in messages
     and is called again on the blocks of Dask arrays, with `options`); `run`
     replaces the module's runner (the matrix class passes its handle's);
-    `check` sees each float64 operand before any work.
+    `check` sees each float64 operand before any work; `progress` asks for a
+    bar (None: the default of set_progress).
     """
     caller = func.__qualname__
     function, components, outputs = _KERNELS[kernel]
@@ -120,8 +168,9 @@ def apply(kernel, func, values, names, errors, threads, run=None, check=None, **
     surround = surround_code(caller, options["surround"]) if "surround" in options else 0
     if any(_dask.is_dask(v) for v in values):
         _threads(caller, 1 if threads is None else threads)
+        _progress_bar(caller, progress, 0)  # checked; the blocks show none
         return _dask.apply(func, values, names, components, outputs,
-                           dict(options, errors=errors, threads=threads))
+                           dict(options, errors=errors, threads=threads, progress=False))
     nthreads = _threads(caller, threads)
     arrays = [as_float64(caller, n, v) for v, n in zip(values, names)]
     shapes = [batch_shape(caller, n, a.shape, c) for a, n, c in zip(arrays, names, components)]
@@ -136,10 +185,18 @@ def apply(kernel, func, values, names, errors, threads, run=None, check=None, **
     operands = [np.broadcast_to(a if c > 1 else a[..., None], batch + (c,))
                 for a, c in zip(arrays, components)]
     out = np.empty(batch + ((outputs,) if outputs > 1 else ()))
-    if run is None:
-        failure = _core.run(kernel, out, operands, nthreads, fill_nan, surround)
-    else:
-        failure = run(out, operands, nthreads, fill_nan)
+    bar = _progress_bar(caller, progress, int(np.prod(batch, dtype=np.int64)))
+    report = None if bar is None else (lambda done: bar.update(done - bar.n))
+    try:
+        if run is None:
+            failure = _core.run(kernel, out, operands, nthreads, fill_nan, surround, report)
+        else:
+            failure = run(out, operands, nthreads, fill_nan, report)
+        if bar is not None and (failure is None or fill_nan):
+            bar.update(bar.total - bar.n)
+    finally:
+        if bar is not None:
+            bar.close()
     if failure is not None and not fill_nan:
         flat, code = failure
         index = tuple(int(i) for i in np.unravel_index(flat, batch))
@@ -166,6 +223,12 @@ _PARAMETERS_DOC = """\
         Dask arrays it applies to each block, and ``None`` means 1 (Dask's
         workers share out the blocks); a refusal there names its index in the
         whole array, the first of the block that Dask found failing.
+    progress : bool or None, optional
+        ``True`` shows a progress bar (python3-tqdm's, when it is installed;
+        nothing without it) once the call has run for half a second, counting
+        the elements done by all threads; ``None`` (the default) takes the
+        setting of :func:`set_progress` (off unless set). Dask arrays show
+        none: Dask's own diagnostics follow their blocks.
 
 """
 

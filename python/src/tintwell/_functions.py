@@ -23,7 +23,7 @@ Array = NDArray[np.float64]
 
 @array_function
 def XYZ_to_xy(XYZ: ArrayLike, *, errors: Errors = "raise",
-              threads: Optional[int] = None) -> Array:
+              threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Chromaticity x, y of tristimulus values (``Colour_XYZ2xy``).
 
     Parameters
@@ -36,12 +36,12 @@ def XYZ_to_xy(XYZ: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 2)
         x, y. Refused (``COLOUR_E_FAIL``) where X + Y + Z is exactly 0.
     """
-    return apply("XYZ2xy", XYZ_to_xy, (XYZ,), ("XYZ",), errors, threads)
+    return apply("XYZ2xy", XYZ_to_xy, (XYZ,), ("XYZ",), errors, threads, progress=progress)
 
 
 @array_function
 def XYZ_to_Yxy(XYZ: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Luminance and chromaticity Y, x, y (``Colour_XYZ2Yxy_UsingOneStruct``).
 
     Parameters
@@ -55,12 +55,12 @@ def XYZ_to_Yxy(XYZ: ArrayLike, *, errors: Errors = "raise",
         Y (as given), x, y. Refused (``COLOUR_E_FAIL``) where X + Y + Z is
         exactly 0.
     """
-    return apply("XYZ2Yxy", XYZ_to_Yxy, (XYZ,), ("XYZ",), errors, threads)
+    return apply("XYZ2Yxy", XYZ_to_Yxy, (XYZ,), ("XYZ",), errors, threads, progress=progress)
 
 
 @array_function
 def Yxy_to_XYZ(Yxy: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Tristimulus values of a luminance and chromaticity (``Colour_Yxy2XYZ``).
 
     Parameters
@@ -74,12 +74,12 @@ def Yxy_to_XYZ(Yxy: ArrayLike, *, errors: Errors = "raise",
         X, Y, Z on the scale of Y. Refused (``COLOUR_E_FAIL``) where y is
         exactly 0.
     """
-    return apply("Yxy2XYZ", Yxy_to_XYZ, (Yxy,), ("Yxy",), errors, threads)
+    return apply("Yxy2XYZ", Yxy_to_XYZ, (Yxy,), ("Yxy",), errors, threads, progress=progress)
 
 
 @array_function
 def judd_vos(xy: ArrayLike, *, errors: Errors = "raise",
-             threads: Optional[int] = None) -> Array:
+             threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """The Judd-Vos modification of a CIE 1931 chromaticity (``Colour_JuddVosCorrection``).
 
     Parameters
@@ -93,7 +93,7 @@ def judd_vos(xy: ArrayLike, *, errors: Errors = "raise",
         The corrected x', y'. Refused (``COLOUR_E_FAIL``) where the
         denominator 0.03845 x + 0.01496 y + 1 is exactly 0.
     """
-    return apply("JuddVos", judd_vos, (xy,), ("xy",), errors, threads)
+    return apply("JuddVos", judd_vos, (xy,), ("xy",), errors, threads, progress=progress)
 
 
 # CIELAB
@@ -107,7 +107,7 @@ _LAB_INPUTS = """\
 
 @array_function
 def XYZ_to_Lab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIELAB L*, a*, b* of tristimulus values (CIE 15:2004; ``Colour_XYZ2Lab``).
 
     Parameters
@@ -120,12 +120,13 @@ def XYZ_to_Lab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
         L*, a*, b*. Refused (``COLOUR_E_FAIL``) where a white component is
         exactly 0.
     """
-    return apply("XYZ2Lab", XYZ_to_Lab, (XYZ, white), ("XYZ", "white"), errors, threads)
+    return apply("XYZ2Lab", XYZ_to_Lab, (XYZ, white), ("XYZ", "white"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def XYZ_to_LCHab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-                 threads: Optional[int] = None) -> Array:
+                 threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIELAB lightness, chroma and CIE hue angle in degrees (``Colour_XYZ2Lab``).
 
     The hue is the CIE 15:2004 h_ab = atan2(b*, a*) in degrees, 0 <= h_ab
@@ -142,12 +143,13 @@ def XYZ_to_LCHab(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
         L*, C*ab (the library's), h_ab in degrees. Refused
         (``COLOUR_E_FAIL``) where a white component is exactly 0.
     """
-    return apply("XYZ2LCHab", XYZ_to_LCHab, (XYZ, white), ("XYZ", "white"), errors, threads)
+    return apply("XYZ2LCHab", XYZ_to_LCHab, (XYZ, white), ("XYZ", "white"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def XYZ_to_hab_library_rad(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-                           threads: Optional[int] = None) -> Array:
+                           threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """The hue member of the library's CIELAB record, ``hab`` (``Colour_XYZ2Lab``).
 
     This is not the CIE hue angle: it is atan(b*/a*), the one-argument
@@ -165,12 +167,12 @@ def XYZ_to_hab_library_rad(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors =
         white component is exactly 0.
     """
     return apply("XYZ2habLibraryRad", XYZ_to_hab_library_rad, (XYZ, white), ("XYZ", "white"),
-                 errors, threads)
+                 errors, threads, progress=progress)
 
 
 @array_function
 def Lab_to_XYZ(Lab: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Tristimulus values of CIELAB colours (CIE 15:2004; ``Colour_Lab2XYZ``).
 
     Parameters
@@ -185,7 +187,8 @@ def Lab_to_XYZ(Lab: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 3)
         X, Y, Z on the scale of the white. The library refuses nothing here.
     """
-    return apply("Lab2XYZ", Lab_to_XYZ, (Lab, white), ("Lab", "white"), errors, threads)
+    return apply("Lab2XYZ", Lab_to_XYZ, (Lab, white), ("Lab", "white"), errors, threads,
+                 progress=progress)
 
 
 # CIE 1976 UCS and CIELUV
@@ -195,7 +198,7 @@ _NEAR_ZERO = "near zero (its magnitude below DBL_EPSILON: ``COLOUR_E_ZERO_DIVIDE
 
 @array_function
 def XYZ_to_uv(XYZ: ArrayLike, *, errors: Errors = "raise",
-              threads: Optional[int] = None) -> Array:
+              threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIE 1976 UCS chromaticity u', v' of tristimulus values (``Colour_XYZ2uv_CIE1976``).
 
     Parameters
@@ -208,12 +211,12 @@ def XYZ_to_uv(XYZ: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 2)
         u', v'. Refused where X + 15 Y + 3 Z is {near_zero}.
     """
-    return apply("XYZ2uv", XYZ_to_uv, (XYZ,), ("XYZ",), errors, threads)
+    return apply("XYZ2uv", XYZ_to_uv, (XYZ,), ("XYZ",), errors, threads, progress=progress)
 
 
 @array_function
 def xy_to_uv(xy: ArrayLike, *, errors: Errors = "raise",
-             threads: Optional[int] = None) -> Array:
+             threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIE 1976 UCS chromaticity u', v' of x, y (``Colour_xy2uv_CIE1976``).
 
     Parameters
@@ -226,12 +229,12 @@ def xy_to_uv(xy: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 2)
         u', v'. Refused where -2 x + 12 y + 3 is {near_zero}.
     """
-    return apply("xy2uv", xy_to_uv, (xy,), ("xy",), errors, threads)
+    return apply("xy2uv", xy_to_uv, (xy,), ("xy",), errors, threads, progress=progress)
 
 
 @array_function
 def uv_to_xy(uv: ArrayLike, *, errors: Errors = "raise",
-             threads: Optional[int] = None) -> Array:
+             threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Chromaticity x, y of CIE 1976 UCS u', v' (``Colour_uv2xy_CIE1976``).
 
     Parameters
@@ -244,7 +247,7 @@ def uv_to_xy(uv: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 2)
         x, y. Refused where 6 u' - 16 v' + 12 is {near_zero}.
     """
-    return apply("uv2xy", uv_to_xy, (uv,), ("uv",), errors, threads)
+    return apply("uv2xy", uv_to_xy, (uv,), ("uv",), errors, threads, progress=progress)
 
 
 _LUV_WHITE = """\
@@ -264,7 +267,7 @@ _LUV_INVERSE_REFUSALS = """Refused where L* is within
 
 @array_function
 def XYZ_to_Luv(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIELUV L*, u*, v* of tristimulus values (CIE 15:2004; ``Colour_XYZ2Luv``).
 
     Parameters
@@ -278,12 +281,13 @@ def XYZ_to_Luv(XYZ: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 3)
         L*, u*, v*. {forward}
     """
-    return apply("XYZ2Luv", XYZ_to_Luv, (XYZ, white), ("XYZ", "white"), errors, threads)
+    return apply("XYZ2Luv", XYZ_to_Luv, (XYZ, white), ("XYZ", "white"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def Yxy_to_Luv(Yxy: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIELUV L*, u*, v* of a luminance and chromaticity (``Colour_Yxy2Luv``).
 
     Parameters
@@ -297,12 +301,13 @@ def Yxy_to_Luv(Yxy: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 3)
         L*, u*, v*. {forward}
     """
-    return apply("Yxy2Luv", Yxy_to_Luv, (Yxy, white), ("Yxy", "white"), errors, threads)
+    return apply("Yxy2Luv", Yxy_to_Luv, (Yxy, white), ("Yxy", "white"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def Luv_to_XYZ(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Tristimulus values of CIELUV colours (``Colour_Luv2XYZ``).
 
     Parameters
@@ -316,12 +321,13 @@ def Luv_to_XYZ(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 3)
         X, Y, Z on the white's scale. {inverse}
     """
-    return apply("Luv2XYZ", Luv_to_XYZ, (Luv, white), ("Luv", "white"), errors, threads)
+    return apply("Luv2XYZ", Luv_to_XYZ, (Luv, white), ("Luv", "white"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def Luv_to_Yxy(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
-               threads: Optional[int] = None) -> Array:
+               threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Luminance and chromaticity of CIELUV colours (``Colour_Luv2Yxy``).
 
     Parameters
@@ -335,7 +341,8 @@ def Luv_to_Yxy(Luv: ArrayLike, white: ArrayLike, *, errors: Errors = "raise",
     ndarray, shape (..., 3)
         Y (on the white's scale), x, y. {inverse}
     """
-    return apply("Luv2Yxy", Luv_to_Yxy, (Luv, white), ("Luv", "white"), errors, threads)
+    return apply("Luv2Yxy", Luv_to_Yxy, (Luv, white), ("Luv", "white"), errors, threads,
+                 progress=progress)
 
 
 # CIECAM02
@@ -361,7 +368,7 @@ _CAM_REFUSALS = """Refused (``COLOUR_E_FAIL``) where the viewing
 @array_function
 def XYZ_to_CIECAM02(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
                     surround: Surround = "average", *, errors: Errors = "raise",
-                    threads: Optional[int] = None) -> Array:
+                    threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIECAM02 appearance correlates of tristimulus values (CIE 159:2004; ``Colour_XYZ2JChQMsH``).
 
     Parameters
@@ -376,13 +383,14 @@ def XYZ_to_CIECAM02(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: Array
         J, C, h (degrees), Q, M, s, H. {refusals}
     """
     return apply("XYZ2CIECAM02", XYZ_to_CIECAM02, (XYZ, white, L_A, Y_b),
-                 ("XYZ", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+                 ("XYZ", "white", "L_A", "Y_b"), errors, threads,
+                 progress=progress, surround=surround)
 
 
 @array_function
 def XYZ_to_CIECAM02_JCh(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
                         surround: Surround = "average", *, errors: Errors = "raise",
-                        threads: Optional[int] = None) -> Array:
+                        threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIECAM02 lightness, chroma and hue angle alone (CIE 159:2004; ``Colour_XYZ2JCh``).
 
     Parameters
@@ -397,13 +405,14 @@ def XYZ_to_CIECAM02_JCh(XYZ: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: A
         J, C, h (degrees). {refusals}
     """
     return apply("XYZ2JCh", XYZ_to_CIECAM02_JCh, (XYZ, white, L_A, Y_b),
-                 ("XYZ", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+                 ("XYZ", "white", "L_A", "Y_b"), errors, threads,
+                 progress=progress, surround=surround)
 
 
 @array_function
 def CIECAM02_to_XYZ(JCh: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: ArrayLike,
                     surround: Surround = "average", *, errors: Errors = "raise",
-                    threads: Optional[int] = None) -> Array:
+                    threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Tristimulus values of CIECAM02 J, C, h (CIE 159:2004, inverse model; ``Colour_JCh2XYZ``).
 
     Parameters
@@ -418,7 +427,8 @@ def CIECAM02_to_XYZ(JCh: ArrayLike, white: ArrayLike, L_A: ArrayLike, Y_b: Array
         X, Y, Z on the white's scale. {refusals}
     """
     return apply("CIECAM022XYZ", CIECAM02_to_XYZ, (JCh, white, L_A, Y_b),
-                 ("JCh", "white", "L_A", "Y_b"), errors, threads, surround=surround)
+                 ("JCh", "white", "L_A", "Y_b"), errors, threads,
+                 progress=progress, surround=surround)
 
 
 # Colour differences
@@ -435,7 +445,8 @@ _LAB_REFUSAL = "Refused (``COLOUR_E_FAIL``) where a white component is exactly 0
 
 @array_function
 def delta_E_CIE1976(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
-                    errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+                    errors: Errors = "raise", threads: Optional[int] = None,
+                    progress: Optional[bool] = None) -> Array:
     """CIE 1976 colour difference with its parts (CIE 15:2004; ``Colour_cieDeltaE``).
 
     Parameters
@@ -449,13 +460,13 @@ def delta_E_CIE1976(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
         {lab_refusal}
     """
     return apply("DeltaE1976", delta_E_CIE1976, (XYZ_1, XYZ_2, white),
-                 ("XYZ_1", "XYZ_2", "white"), errors, threads)
+                 ("XYZ_1", "XYZ_2", "white"), errors, threads, progress=progress)
 
 
 @array_function
 def delta_E_CIE1994(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, k_L: ArrayLike = 1,
                     k_C: ArrayLike = 1, k_H: ArrayLike = 1, *, errors: Errors = "raise",
-                    threads: Optional[int] = None) -> Array:
+                    threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """CIE 1994 colour difference (CIE 116-1995; ``Colour_cieDeltaE94``).
 
     The weighting functions take the chroma of the first colour, which is
@@ -473,12 +484,14 @@ def delta_E_CIE1994(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, k_L: A
         dE*94. {lab_refusal}
     """
     return apply("DeltaE1994", delta_E_CIE1994, (XYZ_1, XYZ_2, white, k_L, k_C, k_H),
-                 ("XYZ_1", "XYZ_2", "white", "k_L", "k_C", "k_H"), errors, threads)
+                 ("XYZ_1", "XYZ_2", "white", "k_L", "k_C", "k_H"), errors, threads,
+                 progress=progress)
 
 
 @array_function
 def delta_E_CIE2000(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
-                    errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+                    errors: Errors = "raise", threads: Optional[int] = None,
+                    progress: Optional[bool] = None) -> Array:
     """CIEDE2000 colour difference (CIE 142-2001; ``Colour_cieDeltaE2000``).
 
     Parameters
@@ -491,12 +504,13 @@ def delta_E_CIE2000(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
         dE00. {lab_refusal}
     """
     return apply("DeltaE2000", delta_E_CIE2000, (XYZ_1, XYZ_2, white),
-                 ("XYZ_1", "XYZ_2", "white"), errors, threads)
+                 ("XYZ_1", "XYZ_2", "white"), errors, threads, progress=progress)
 
 
 @array_function
 def delta_E_uv(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
-               errors: Errors = "raise", threads: Optional[int] = None) -> Array:
+               errors: Errors = "raise", threads: Optional[int] = None,
+               progress: Optional[bool] = None) -> Array:
     """CIELUV colour difference dE*uv (CIE 15:2004; ``Colour_CIEDeltaEuv``).
 
     Parameters
@@ -510,7 +524,7 @@ def delta_E_uv(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
         one gets ``COLOUR_E_ZERO_DIVIDE``.
     """
     return apply("DeltaEuv", delta_E_uv, (XYZ_1, XYZ_2, white), ("XYZ_1", "XYZ_2", "white"),
-                 errors, threads)
+                 errors, threads, progress=progress)
 
 
 # Colour temperature
@@ -518,7 +532,7 @@ def delta_E_uv(XYZ_1: ArrayLike, XYZ_2: ArrayLike, white: ArrayLike, *,
 
 @array_function
 def CCT_to_xy(T: ArrayLike, *, errors: Errors = "raise",
-              threads: Optional[int] = None) -> Array:
+              threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Chromaticity of a colour temperature (``Colour_tmp2xy``).
 
     From 2000 K to 3499 K the Planckian radiator (Planck's law summed against
@@ -537,12 +551,13 @@ def CCT_to_xy(T: ArrayLike, *, errors: Errors = "raise",
         x, y. Refused (``COLOUR_E_RANGE``) outside 2000-3499 K and
         4000-25000 K.
     """
-    return apply("Tmp2xy", CCT_to_xy, (T,), ("T",), errors, threads, check=whole_kelvins)
+    return apply("Tmp2xy", CCT_to_xy, (T,), ("T",), errors, threads,
+                 progress=progress, check=whole_kelvins)
 
 
 @array_function
 def xy_to_CCT(xy: ArrayLike, *, errors: Errors = "raise",
-              threads: Optional[int] = None) -> Array:
+              threads: Optional[int] = None, progress: Optional[bool] = None) -> Array:
     """Correlated colour temperature of a chromaticity (``Colour_xy2tmp``).
 
     The cubic in n = (x - 0.332) / (y - 0.1858), truncated toward zero to
@@ -560,7 +575,7 @@ def xy_to_CCT(xy: ArrayLike, *, errors: Errors = "raise",
         CCT in whole kelvins. Refused (``COLOUR_E_FAIL``) where y is exactly
         0.1858, and where the result is NaN or beyond the record's integer.
     """
-    return apply("xy2Tmp", xy_to_CCT, (xy,), ("xy",), errors, threads)
+    return apply("xy2Tmp", xy_to_CCT, (xy,), ("xy",), errors, threads, progress=progress)
 
 
 # Shared passages of the docstrings; {near_zero} last, as others hold it.

@@ -132,7 +132,8 @@ class Matrix:
 
     @array_function
     def apply(self, values: ArrayLike, *, errors: Literal["raise", "nan"] = "raise",
-              threads: Optional[int] = None) -> NDArray[np.float64]:
+              threads: Optional[int] = None,
+              progress: Optional[bool] = None) -> NDArray[np.float64]:
         """The matrix applied to colours (``Colour_ConvUsingMatrix``).
 
         Parameters
@@ -147,6 +148,7 @@ class Matrix:
         """
         handle = self._live()
         return apply("ConvUsingMatrix", self.apply, (values,), ("values",), errors, threads,
+                     progress=progress,
                      run=handle.apply)
 
     def close(self) -> None:
