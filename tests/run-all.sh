@@ -38,7 +38,7 @@ done
 # shellcheck source=stages/lib.sh
 . "$root/tests/stages/lib.sh"
 ensure_packages cmake make g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev liblcms2-dev \
-  binutils python3 pkg-config libcli11-dev
+  binutils python3 pkg-config libcli11-dev tmux
 
 for stage in "${selected[@]}"; do
   echo

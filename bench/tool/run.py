@@ -16,17 +16,20 @@ every command succeeds and that the tool's CIELAB is the plain loop's.
 import argparse
 import os
 import platform
+import pty
 import random
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from sections import write_section  # noqa: E402
 
 SECTION = "## The `tintwell` tool"
+TERMINAL = "`convert xyz lab -f csv`, twice the rows, standard error a terminal (progress line)"
 
 # IEC 61966-2-1: linear sRGB to XYZ (D65, Y = 1).
 SRGB = [[0.4124, 0.3576, 0.1805], [0.2126, 0.7152, 0.0722], [0.0193, 0.1192, 0.9505]]
@@ -69,7 +72,7 @@ def measure(build, command, stdin, out=os.devnull, err=os.devnull):
     return float(seconds), int(kib), int(status)
 
 
-def cases(build, paths, xyz2):
+def cases(build, paths, xyz2, terminal):
     tool = os.path.join(build, "tools", "tintwell")
     plain = os.path.join(build, "tools", "bench", "tintwell_tool_bench_plain")
     c = [("plain loop: strtod, `Colour_XYZ2Lab`, `std::to_chars`", [plain], paths["xyz"])]
@@ -88,7 +91,34 @@ def cases(build, paths, xyz2):
     if xyz2:
         c.append(("`convert xyz lab -f csv`, twice the rows", [tool, "convert", "xyz", "lab", "-f",
                                                               "csv"], xyz2))
-    return c
+    # The same with standard error a terminal: the progress line is drawn
+    # from the first second on.
+    name = TERMINAL if xyz2 else "`convert xyz lab -f csv`, standard error a terminal"
+    c.append((name, [tool, "convert", "xyz", "lab", "-f", "csv"], xyz2 or paths["xyz"], terminal))
+    return [e if len(e) == 4 else (*e, os.devnull) for e in c]
+
+
+class Terminal:
+    """A pseudo-terminal whose path the commands get as their standard error;
+    what they write to it is read and dropped as it comes."""
+
+    def __enter__(self):
+        self.master, self.slave = pty.openpty()
+        self.path = os.ttyname(self.slave)
+        self.reader = threading.Thread(target=self.drain, daemon=True)
+        self.reader.start()
+        return self
+
+    def drain(self):
+        try:
+            while os.read(self.master, 65536):
+                pass
+        except OSError:
+            pass
+
+    def __exit__(self, *exc):
+        os.close(self.slave)
+        os.close(self.master)
 
 
 def check(build, paths, d):
@@ -159,6 +189,13 @@ def section(results, rows, jch_rows, reps, about):
               f"({'✓' if tool / plain <= 1.5 else '✗'} ≤ 1.5×); peak memory "
               f"{peak:.1f} MiB with {big[0][1] if big else rows} rows "
               f"({'✓' if peak < 32 else '✗'} < 32 MiB).", ""]
+    shown = [r for r in results if r[0] == TERMINAL]
+    if big and shown:
+        ratio = statistics.median(shown[0][2]) / statistics.median(big[0][2])
+        lines += [f"The progress line on a terminal: {ratio:.3f}× the time of the same run with "
+                  "standard error not a terminal, where it is not drawn (on the terminal the "
+                  "tool reads the clock every 50 ms of rows and draws the line four times a "
+                  "second once the run passes one second).", ""]
     return "\n".join(lines)
 
 
@@ -179,16 +216,17 @@ def main():
             with open(xyz2, "w") as out, open(paths["xyz"]) as f:
                 data = f.read()
                 out.write(data + data)
-        todo = cases(args.build, paths, xyz2)
-        results = [[name, 0, [], []] for name, _, _ in todo]
-        for _ in range(args.reps):
-            for k, (name, cmd, stdin) in enumerate(todo):
-                seconds, kib, status = measure(args.build, cmd, stdin)
-                if status != 0:
-                    sys.exit(f"{name} exited {status}")
-                results[k][2].append(seconds)
-                results[k][3].append(kib)
-        for k, (_, _, stdin) in enumerate(todo):
+        with Terminal() as terminal:
+            todo = cases(args.build, paths, xyz2, terminal.path)
+            results = [[name, 0, [], []] for name, _, _, _ in todo]
+            for _ in range(args.reps):
+                for k, (name, cmd, stdin, err) in enumerate(todo):
+                    seconds, kib, status = measure(args.build, cmd, stdin, err=err)
+                    if status != 0:
+                        sys.exit(f"{name} exited {status}")
+                    results[k][2].append(seconds)
+                    results[k][3].append(kib)
+        for k, (_, _, stdin, _) in enumerate(todo):
             results[k][1] = sum(1 for _ in open(stdin)) - (1 if stdin == paths["jch"] else 0)
     for name, n, times, peaks in results:
         t = statistics.median(times)

@@ -48,7 +48,7 @@ _tintwell_takes_value() {
 
 _tintwell() {
   local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-  local globals="--scale --stop-on-error --allow-nonfinite -h --help --version"
+  local globals="--scale --stop-on-error --allow-nonfinite -q --quiet -h --help --version"
   local subs="demo convert judd-vos ciecam02 cam02 delta-e temperature cct matrix curve standards plot"
   local sub="" positionals=0 i w
   for ((i = 1; i < COMP_CWORD; i++)); do

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "input.h"
+#include "progress.h"
 
 namespace tool {
 
@@ -107,6 +108,12 @@ void for_each_row(Context& ctx, const std::vector<std::string>& args,
                   const std::vector<std::string>& inputs, const std::string& label,
                   const std::function<void()>& before_wait, const RowVisitor& visit) {
   const auto list = sources(args, inputs);
+  if (ctx.progress) {
+    std::vector<std::string> files;
+    for (const auto& s : list)
+      if (s.kind != Source::values) files.push_back(s.kind == Source::file ? s.name : "-");
+    ctx.progress->inputs(files);
+  }
   Row row(ctx);
   size_t colours = 0;
   for (const auto& s : list) {
@@ -131,7 +138,11 @@ void for_each_row(Context& ctx, const std::vector<std::string>& args,
       return true;
     };
     bool go_on = true;
+    auto reading = [&](int fd) {
+      if (ctx.progress) ctx.progress->reading(fd);
+    };
     if (s.kind == Source::values) {
+      reading(-1);
       MemorySource m(s.text);
       go_on = drive(m);
       colours += s.colours;
@@ -140,10 +151,12 @@ void for_each_row(Context& ctx, const std::vector<std::string>& args,
         ctx.message("reading " + expected_numbers(inputs) +
                     " a line from standard input (end with Ctrl-D)");
       FileSource f(STDIN_FILENO, "standard input", before_wait);
+      reading(STDIN_FILENO);
       go_on = drive(f);
     } else {
       OpenFile file(s.name);
       FileSource f(file.fd, "'" + s.name + "'", before_wait);
+      reading(file.fd);
       go_on = drive(f);
     }
     if (!go_on) return;
@@ -173,6 +186,7 @@ void run_rows(Context& ctx, const Output& out, const std::vector<std::string>& a
   OutFile file(out.file);
   TableWriter writer(file, out, shape.outputs);
   const bool to_stdout = out.file.empty() || out.file == "-";
+  Progress progress(ctx, to_stdout && ::isatty(STDOUT_FILENO));
   std::vector<double> result(shape.outputs.size());
   size_t rows = 0, counts[4] = {0, 0, 0, 0};  // by Row::Problem
   bool stopped = false;
@@ -193,11 +207,17 @@ void run_rows(Context& ctx, const Output& out, const std::vector<std::string>& a
       return false;
     }
     writer.row(result.data());
+    progress.row();
     return true;
   };
   try {
     for_each_row(
-        ctx, args, shape.inputs, "", [&file] { file.flush(); }, visit);
+        ctx, args, shape.inputs, "",
+        [&] {
+          progress.update();
+          file.flush();
+        },
+        visit);
   } catch (const InputError& e) {
     ctx.message(e.what());
     ctx.fail(2);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "input.h"
+#include "progress.h"
 
 namespace tool {
 
@@ -44,16 +45,20 @@ void check(uint32_t code, const char* call, const char* hint) {
   if (failed(code)) throw LibraryError(code, refusal(code, call, hint));
 }
 
-void Context::message(const std::string& text) const {
-  const std::string line = command + ": " + text + "\n";
-  // Written at once, so that messages and the output of others interleave
-  // only by whole lines; a failure to write a message has nowhere to go.
+// Written at once, so that messages and the output of others interleave only
+// by whole lines.
+void write_stderr(const std::string& text) {
   size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t k = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
+  while (done < text.size()) {
+    const ssize_t k = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
     if (k <= 0 && errno != EINTR) return;
     if (k > 0) done += static_cast<size_t>(k);
   }
+}
+
+void Context::message(const std::string& text) const {
+  if (progress) progress->clear();
+  write_stderr(command + ": " + text + "\n");
 }
 
 void Context::warn_once(const std::string& text) {

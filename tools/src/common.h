@@ -44,7 +44,10 @@ struct Settings {
   double scale = 1;  // Y of a named white, and the scale of the samples' values
   bool stop_on_error = false;
   bool allow_nonfinite = false;
+  bool quiet = false;  // no progress line
 };
+
+class Progress;
 
 // One run of the tool: its global options, the subcommand that runs (for
 // messages) and the exit status so far.
@@ -52,7 +55,8 @@ class Context {
  public:
   Settings settings;
   std::string command = "tintwell";
-  int status = 0;  // 0 all computed, 1 the library refused something, 2 bad input
+  int status = 0;                // 0 all computed, 1 the library refused something, 2 bad input
+  Progress* progress = nullptr;  // the status line shown, which messages take off first
 
   void fail(int s) { status = std::max(status, s); }
   // "tintwell convert: text" on standard error.
@@ -63,6 +67,9 @@ class Context {
  private:
   bool warned_ = false;
 };
+
+// Writes all of `text` to standard error at once; a failure has nowhere to go.
+void write_stderr(const std::string& text);
 
 // Runs `run` as the subcommand's callback, with ctx.command naming it.
 void on_run(CLI::App* sub, Context& ctx, std::function<void()> run);

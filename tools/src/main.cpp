@@ -50,6 +50,8 @@ void add_global_options(CLI::App& app, tool::Settings& s) {
                "Stop at the first row that cannot be read or computed, as earlier versions did");
   app.add_flag("--allow-nonfinite", s.allow_nonfinite,
                "Hand nan, inf and numbers too large for a double to the library as they are");
+  app.add_flag("-q,--quiet", s.quiet,
+               "No progress line on standard error (shown for long runs on a terminal)");
 }
 
 }  // namespace
