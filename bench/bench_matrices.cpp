@@ -93,7 +93,14 @@ void combining() {
         use(Colour_GetMultiMatrix(&h, g_srgb, g_srgb_inv));
         use(Colour_ReleaseMatrix(&h));
       },
-      [](std::size_t i) { g_floor_m[i] = tw_ref::product(g_m_inv, g_m); },
+      [](std::size_t i) {
+        // The operands as the library reads them from the handles on every
+        // call: not a product the compiler may hoist out of the loop.
+        tw_ref::Matrix3 a = g_m_inv, b = g_m;
+        use(a);
+        use(b);
+        g_floor_m[i] = tw_ref::product(a, b);
+      },
       [](std::string* why) {
         void* h = nullptr;
         const tw_ref::Matrix3 f = tw_ref::product(g_m_inv, g_m);

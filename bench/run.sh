@@ -17,6 +17,7 @@ filter=${TINTWELL_BENCH_FILTER:-.}
 ensure_packages cmake make g++ pkg-config python3 util-linux libbenchmark-dev liblcms2-dev
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTINTWELL_BENCH=ON -DTINTWELL_TESTS=OFF \
+  -DTINTWELL_EXAMPLES=OFF -DTINTWELL_FUZZ=OFF -DTINTWELL_SANITIZE=OFF -DTINTWELL_TSAN=OFF \
   -DTINTWELL_TOOLS=OFF >/dev/null
 cmake --build "$build" -j"${TINTWELL_JOBS:-$(nproc)}" --target tintwell_bench
 
