@@ -24,7 +24,8 @@ LIBRARY = ["tintwell/tintwell.cpp", "tintwell/tintwell2.cpp", "tintwell/ciecam02
 def library_version():
     """The version of the library beside this folder (its CMake project)."""
     path = os.path.join(ROOT, "CMakeLists.txt")
-    if not all(os.path.exists(os.path.join(ROOT, f)) for f in LIBRARY + ["CMakeLists.txt"]):
+    if not all(os.path.exists(os.path.join(ROOT, f))
+               for f in LIBRARY + ["CMakeLists.txt", "tools/src/cie_lab.h"]):
         raise SystemExit(f"tintwell's sources are not beside {HERE}: build from a checkout")
     with open(path) as f:
         m = re.search(r"project\(tintwell VERSION (\d+)\.(\d+)\.(\d+)", f.read())

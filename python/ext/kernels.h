@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "tintwell/tintwell2.h"
+#include "tools/src/cie_lab.h"
 
 namespace tw_py {
 
@@ -66,16 +67,6 @@ inline void put_luv(const CIELUVColour& c, double* o) {
   o[0] = c.L;
   o[1] = c.u;
   o[2] = c.v;
-}
-
-// The CIE hue angle h_ab = atan2(b*, a*) in degrees, 0 <= h_ab < 360 (CIE
-// 15:2004, 8.2.1.2). The library's record holds the one-argument arctangent in
-// radians instead; this is the angle users plot and sort by.
-inline double hue_degrees(double a, double b) {
-  double h = std::atan2(b, a) * (180.0 / 3.141592653589793);
-  if (h < 0.0) h += 360.0;
-  if (h >= 360.0) h = 0.0;  // a hue a hair below 0 rounds to 360 when wrapped
-  return h;
 }
 
 // Chromaticity and Yxy
@@ -184,7 +175,7 @@ struct XYZ2LCHab {
     const uint32_t code = Colour_XYZ2Lab(&s.out, s.in, s.white);
     o[0] = s.out.L;
     o[1] = s.out.Cab;
-    o[2] = hue_degrees(s.out.a, s.out.b);
+    o[2] = tw_cie::hue_degrees(s.out.a, s.out.b);
     return code;
   }
 };

@@ -93,11 +93,11 @@ def refs(outs):
 
 
 def hue_degrees(a, b):
-    """CIE 15 h_ab in degrees, 0 <= h < 360, from a*, b*."""
+    """CIE 15 h_ab in degrees, 0 <= h < 360 and never -0, from a*, b*."""
     h = math.atan2(b, a) * (180 / math.pi)
     if h < 0:
         h += 360
-    return 0.0 if h >= 360 else h
+    return 0.0 if h >= 360 else h + 0.0
 
 
 # One element through the C function: (code, outputs) from the inputs of the

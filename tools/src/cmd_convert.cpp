@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "batch.h"
+#include "cie_lab.h"
 #include "commands.h"
 #include "common.h"
 #include "standards.h"
@@ -84,7 +85,7 @@ void store(Space s, const Values& r, double* out, bool library_hue) {
     case Space::yxy:
       return put({r.c.Y, r.c.x, r.c.y});
     case Space::lab:
-      put({r.c.L, r.c.a, r.c.b, r.c.Cab, cie_hue_degrees(r.c.a, r.c.b)});
+      put({r.c.L, r.c.a, r.c.b, r.c.Cab, tw_cie::hue_degrees(r.c.a, r.c.b)});
       if (library_hue) out[5] = r.c.hab;
       return;
     case Space::uv:
@@ -133,7 +134,7 @@ bool from_xyz(Space to, Values& r, const colour& white, Row& row) {
 
 // Uses the library's direct conversion where it has one, else goes through XYZ.
 bool convert(Space from, Space to, Values& r, const colour& white, Row& row) {
-  if (from == Space::lab && to == Space::lab) r.c.Cab = cie_chroma(r.c.a, r.c.b);
+  if (from == Space::lab && to == Space::lab) r.c.Cab = tw_cie::chroma(r.c.a, r.c.b);
   if (from == to || (from == Space::yxy && to == Space::xy)) return true;
   if ((from == Space::xy || from == Space::yxy) && to == Space::uv)
     return row.ok(Colour_xy2uv_CIE1976(&r.uv, r.c), "u'v'", "Colour_xy2uv_CIE1976",

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "cie_lab.h"
 #include "commands.h"
 #include "common.h"
 
@@ -56,7 +57,7 @@ void demo() {
   for (const colour* c : {&t, &s})
     std::printf("   %-8s L* = %.4f, a* = %.4f, b* = %.4f, C*ab = %.4f, h_ab = %.2f deg\n",
                 c == &t ? "target" : "measured", c->L, c->a, c->b, c->Cab,
-                cie_hue_degrees(c->a, c->b));
+                tw_cie::hue_degrees(c->a, c->b));
 
   double dE00 = 0;
   step(5, "Colour_cieDeltaE2000(&dE00, target, measured, white)",

@@ -112,16 +112,4 @@ colour zero_colour() {
   return c;
 }
 
-double cie_hue_degrees(double a, double b) {
-  const double pi = 3.141592653589793;
-  double h = std::atan2(b, a) * (180 / pi);
-  if (h < 0) h += 360;
-  if (h >= 360) h -= 360;  // a tiny negative angle rounds to 360
-  return h + 0.0;          // no -0
-}
-
-double cie_chroma(double a, double b) {
-  return std::sqrt(a * a + b * b);
-}
-
 }  // namespace tool

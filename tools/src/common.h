@@ -101,11 +101,6 @@ CLI::Validator positive_number();
 
 colour zero_colour();
 
-// CIE 15: the hue angle h_ab = atan2(b*, a*) in degrees, 0 <= h_ab < 360,
-// and the chroma C*ab = sqrt(a*^2 + b*^2) as the library forms it.
-double cie_hue_degrees(double a, double b);
-double cie_chroma(double a, double b);
-
 // Owns a matrix handle and releases it.
 class Matrix {
  public:
